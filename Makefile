@@ -1,0 +1,30 @@
+# make run  : install what is missing, build, start the program
+# make test : install what is missing, build, run every test
+BUILD ?= build
+JOBS ?= $(shell nproc)
+PACKAGES = cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core \
+           poppler-utils libbenchmark-dev libgl1-mesa-dev
+
+.PHONY: run test build deps bench
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing:$$missing"; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd $(BUILD) && ./labrivo
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	cd $(BUILD) && for b in bench/bench_*; do [ -x "$$b" ] && "$$b"; done

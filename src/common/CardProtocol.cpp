@@ -1,0 +1,284 @@
+#include "common/CardProtocol.h"
+
+#include "platform/Messages.h"
+#include "platform/core/Text.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+CardProtocol::CardProtocol(QWidget* window, const RecordTable& table, QLabel* lblPosizione,
+                           std::function<QString()> archivePath)
+    : m_window(window)
+    , m_table(table)
+    , m_lblPosizione(lblPosizione)
+    , m_archivePath(std::move(archivePath))
+    , m_file(table.size())
+    , m_buffer(table.size(), '\0')
+{
+}
+
+QWidget* CardProtocol::control(const FieldDef& f) const
+{
+    if (m_controls.empty())
+        m_controls.resize(m_table.fields().size());
+    const size_t i = size_t(&f - m_table.fields().data());
+    if (i >= m_controls.size())
+        return m_window->findChild<QWidget*>(f.control);
+    if (!m_controls[i])
+        m_controls[i] = m_window->findChild<QWidget*>(f.control);
+    return m_controls[i];
+}
+
+QString CardProtocol::value(const FieldDef& f) const
+{
+    QWidget* w = control(f);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* box = qobject_cast<QCheckBox*>(w))
+        return box->isChecked() ? QString::fromUtf8("Sì") : QStringLiteral("No");
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    return QString();
+}
+
+void CardProtocol::setValue(const FieldDef& f, const QString& v)
+{
+    QWidget* w = control(f);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(v);
+    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+        // Only exactly "Sì" or "No" change the box; anything else leaves it as it was.
+        if (v == QString::fromUtf8("Sì"))
+            box->setChecked(true);
+        else if (v == QLatin1String("No"))
+            box->setChecked(false);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(v);
+    }
+}
+
+void CardProtocol::applyMaxLengths()
+{
+    for (const FieldDef& f : m_table.fields()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(control(f)))
+            edit->setMaxLength(f.capacity);
+    }
+}
+
+bool CardProtocol::position(qint64& n) const
+{
+    const QString t = Text::Trim(m_lblPosizione->text());
+    if (t.isEmpty()) {
+        n = 0;
+        return true;
+    }
+    bool ok = false;
+    n = t.toLongLong(&ok);
+    return ok && Text::IsStrANumber(t);
+}
+
+void CardProtocol::setPosition(qint64 n)
+{
+    m_lblPosizione->setText(n > 0 ? QString::number(n) : QString());
+}
+
+void CardProtocol::Blank()
+{
+    for (const FieldDef& f : m_table.fields()) {
+        QWidget* w = control(f);
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            edit->clear();
+        else if (auto* box = qobject_cast<QCheckBox*>(w))
+            box->setChecked(false);
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            label->clear();
+    }
+    for (const QString& name : m_attachments) {
+        if (auto* label = m_window->findChild<QLabel*>(name))
+            label->clear();
+    }
+    m_lblPosizione->clear();
+}
+
+void CardProtocol::Nuovo()
+{
+    Blank();
+    if (m_firstField)
+        m_firstField->setFocus();
+}
+
+bool CardProtocol::ApriArchivio() { return m_file.open(m_archivePath()); }
+
+void CardProtocol::failure()
+{
+    m_file.close();
+    Msg::Error(ArchiveText::ErroreAccesso);
+}
+
+void CardProtocol::CaricaScheda(const char* record, qint64 n)
+{
+    const QStringList values = m_table.decode(record);
+    const auto& fields = m_table.fields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        setValue(fields[i], values[int(i)]);
+    setPosition(n);
+}
+
+bool CardProtocol::loadRecord(qint64 n)
+{
+    if (!m_file.read(n, m_buffer.data()))
+        return false;
+    CaricaScheda(m_buffer.constData(), n);
+    return true;
+}
+
+void CardProtocol::Primo()
+{
+    if (!ApriArchivio())
+        return failure();
+    if (m_file.count() == 0) {
+        m_file.close();
+        Msg::Information(ArchiveText::ArchivioVuoto);
+        return;
+    }
+    if (!loadRecord(1))
+        return failure();
+    m_file.close();
+}
+
+void CardProtocol::Ultimo()
+{
+    if (!ApriArchivio())
+        return failure();
+    const qint64 count = m_file.count();
+    if (count == 0) {
+        m_file.close();
+        Msg::Information(ArchiveText::ArchivioVuoto);
+        return;
+    }
+    if (!loadRecord(count))
+        return failure();
+    m_file.close();
+}
+
+void CardProtocol::Avanti()
+{
+    if (!ApriArchivio())
+        return failure();
+    qint64 p = 0;
+    if (!position(p))
+        return failure();
+    const qint64 count = m_file.count();
+    if (count == 0) {
+        m_lblPosizione->clear();
+        m_file.close();
+        Msg::Information(ArchiveText::ArchivioVuoto);
+        return;
+    }
+    if (p >= count) {
+        m_file.close();
+        return;
+    }
+    if (!loadRecord(p + 1))
+        return failure();
+    m_file.close();
+}
+
+void CardProtocol::Indietro()
+{
+    if (!ApriArchivio())
+        return failure();
+    const QString shown = Text::Trim(m_lblPosizione->text());
+    if (shown == QLatin1String("1")) {
+        m_file.close();
+        return;
+    }
+    if (m_file.count() == 0) {
+        m_file.close();
+        Msg::Information(ArchiveText::ArchivioVuoto);
+        return;
+    }
+    qint64 p = 0;
+    if (!position(p))
+        return failure();
+    if (!loadRecord(p == 0 ? 1 : p - 1))
+        return failure();
+    m_file.close();
+}
+
+bool CardProtocol::checkMandatory()
+{
+    for (const MandatoryField& m : m_mandatory) {
+        auto* edit = m_window->findChild<QLineEdit*>(m.control);
+        if (!edit || !Text::Trim(edit->text()).isEmpty())
+            continue;
+        Msg::Warning(m.warning);
+        if (m.reveal)
+            m.reveal();
+        edit->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void CardProtocol::fillBuffer()
+{
+    QStringList values;
+    for (const FieldDef& f : m_table.fields())
+        values.append(value(f));
+    m_buffer.fill('\0');
+    m_table.encode(m_buffer.data(), values);
+}
+
+bool CardProtocol::Salva()
+{
+    if (!checkMandatory())
+        return false;
+    if (!ApriArchivio()) {
+        failure();
+        return false;
+    }
+    qint64 n = 0;
+    if (!position(n)) {
+        failure();
+        return false;
+    }
+    fillBuffer();
+    const bool append = n == 0;
+    if (append)
+        n = m_file.count() + 1;
+    if (!m_file.write(n, m_buffer.constData())) {
+        failure();
+        return false;
+    }
+    setPosition(n);
+    m_file.close();
+    Msg::Information(append ? ArchiveText::SchedaInserita : ArchiveText::ModificheSalvate);
+    return true;
+}
+
+void CardProtocol::Duplica()
+{
+    if (Text::Trim(m_lblPosizione->text()).isEmpty()) {
+        Msg::Warning(ArchiveText::DuplicaNonSalvata);
+        return;
+    }
+    for (const QString& name : m_attachments) {
+        if (auto* label = m_window->findChild<QLabel*>(name))
+            label->clear();
+    }
+    m_lblPosizione->clear();
+    if (!ApriArchivio()) {
+        m_file.close();
+        if (m_duplicateWarning)
+            Msg::Warning(ArchiveText::ErroreAccesso);
+        else
+            Msg::Error(ArchiveText::ErroreAccesso);
+        return;
+    }
+    if (m_firstField)
+        m_firstField->setFocus();
+    m_file.close();
+    Msg::Information(ArchiveText::DuplicaFatta);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/core/ShortString.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <vector>
+
+// Messages shared by every card window's archive commands.
+namespace ArchiveText {
+extern const QString ErroreAccesso;
+extern const QString ArchivioVuoto;
+extern const QString ModificheSalvate;
+extern const QString SchedaInserita;
+extern const QString DuplicaNonSalvata;
+extern const QString DuplicaFatta;
+} // namespace ArchiveText
+
+enum class FieldKind { Text, Flag };
+
+// One field of a record: its name, the control that shows it, where it lies.
+struct FieldDef {
+    QString name;
+    QString control;
+    int offset;
+    int capacity;
+    FieldKind kind;
+};
+
+// A record type described once: its size and its fields in layout order. Decoding
+// and encoding a record, loading it into a window and the edits' lengths all follow it.
+class RecordTable {
+public:
+    RecordTable(int size, std::vector<FieldDef> fields);
+
+    int size() const { return m_size; }
+    const std::vector<FieldDef>& fields() const { return m_fields; }
+    const FieldDef* find(const QString& name) const;
+    int indexOf(const QString& name) const;
+
+    // Every field's value, in layout order (a flag reads as its stored text).
+    QStringList decode(const char* record) const;
+    // Writes the values (layout order) into the record; flags take "Sì" as checked.
+    void encode(char* record, const QStringList& values) const;
+
+private:
+    int m_size;
+    std::vector<FieldDef> m_fields;
+};
+
+// A field of a packed record struct, its capacity taken from its ShortStr type.
+#define LABRIVO_FIELD(Record, Field, Control) \
+    FieldDef { QStringLiteral(#Field), QStringLiteral(Control), int(offsetof(Record, Field)), \
+               decltype(Record::Field)::capacity, FieldKind::Text }
+#define LABRIVO_FLAG(Record, Field, Control) \
+    FieldDef { QStringLiteral(#Field), QStringLiteral(Control), int(offsetof(Record, Field)), 2, FieldKind::Flag }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <functional>
+#include <vector>
+
+// An edit field with the handlers the windows hang on it. OnKeyDown sees the key and
+// its character first; clearing both swallows the key.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* parent, const QString& name = QString());
+
+    std::function<void(int& key, QString& keyChar)> OnKeyDown;
+    std::function<void(int key)> OnKeyUp;
+    std::function<void()> OnEnter;
+    std::function<void()> OnExit;
+    std::function<void()> OnChange;
+
+    // Runs before OnEnter / OnExit with true / false (the focus highlights use it).
+    void addFocusHook(std::function<void(bool focused)> hook) { m_focusHooks.push_back(std::move(hook)); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    std::vector<std::function<void(bool)>> m_focusHooks;
+};
+
+// A picture that may be clicked (hand cursor) and may carry a one-line hint.
+class TPicture : public QLabel {
+    Q_OBJECT
+public:
+    TPicture(QWidget* parent, const QString& name, const QPixmap& pixmap = QPixmap());
+
+    std::function<void()> OnClick;
+    std::function<void()> OnMouseDown;
+    std::function<void()> OnMouseUp;
+    std::function<void()> OnMouseEnter;
+    std::function<void()> OnMouseLeave;
+
+    // Makes the picture clickable (hand cursor) and hangs the handler on it.
+    void setClick(std::function<void()> handler);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+};
+
+// Focus highlights: a yellow rectangle behind the edit shown only while it holds the
+// focus, or the edit's own background yellow while focused (one style per edit,
+// recoloured at each change, never a new object).
+namespace Highlight {
+
+QWidget* Behind(TEdit* edit, const QString& rectName, int margin = 3);
+void Background(TEdit* edit, const QColor& normal = QColor(Qt::white));
+
+} // namespace Highlight

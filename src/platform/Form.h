@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+
+// How a window is framed: maximised with the desktop's title-bar buttons, or fixed
+// without any title-bar button, centred on the screen or on its owner.
+enum class Frame { Maximised, FixedScreen, FixedOwner };
+
+// Base of every window. Derived classes build their controls in the constructor and
+// run their creation handler (FormCreate) at its end; FormShow runs each time the
+// window is shown, FormClose each time it is closed (never when the program ends).
+class TForm : public QDialog {
+    Q_OBJECT
+public:
+    TForm(QWidget* owner, Frame frame, const QSize& clientSize = QSize());
+
+    void Show();
+    void Hide();
+    // Runs the close handler, then hides the window (ends a modal run).
+    void Close();
+    // Shows the window modally through the Modal seam; returns when it closes.
+    int ShowModal();
+
+    Frame frame() const { return m_frame; }
+
+protected:
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void centre();
+    Frame m_frame;
+    bool m_closing = false;
+};

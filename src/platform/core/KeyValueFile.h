@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The key-value (INI) file of the password and settings files: loaded whole, written
+// whole and atomically as UTF-8 with a byte-order mark. Sections and keys keep their
+// order; names match ignoring the case of a-z; entries we do not know survive.
+class KeyValueFile {
+public:
+    // Loads the file; a missing file loads as empty. False when it exists but cannot
+    // be read (a folder in its place, no rights).
+    bool load(const QString& path);
+
+    QString readString(const QString& section, const QString& key,
+                       const QString& defaultValue = QString()) const;
+    // Replaces an existing value in place, or appends the key (and its section).
+    void writeString(const QString& section, const QString& key, const QString& value);
+
+    // Writes the whole file through a temporary file and a rename: a failed write
+    // leaves the old file as it was. False on failure.
+    bool save() const;
+    // The bytes save() writes.
+    QByteArray serialize() const;
+
+    const QString& path() const { return m_path; }
+
+private:
+    struct Entry {
+        QString key;
+        QString value;
+    };
+    struct Section {
+        QString name;
+        std::vector<Entry> entries;
+    };
+    Section* findSection(const QString& name);
+    const Section* findSection(const QString& name) const;
+    void parse(const QString& text);
+
+    QString m_path;
+    std::vector<Section> m_sections;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// A headerless file of fixed-size records; record n (1-based) lies at (n - 1) * size.
+// Every operation reports failure by returning false; nothing throws.
+class RecordFile {
+public:
+    explicit RecordFile(int recordSize) : m_size(recordSize) {}
+
+    // Opens for reading and writing; a missing file is created empty. An existing
+    // file is never truncated.
+    bool open(const QString& path);
+    bool isOpen() const { return m_file.isOpen(); }
+    // Whole records only: the bytes of an incomplete last record are not counted.
+    qint64 count() const;
+    // Reads record n (1..count) into buffer (recordSize bytes).
+    bool read(qint64 n, char* buffer);
+    // Writes buffer as record n (1..count + 1) with one write, checked and flushed.
+    // A failed write that grew the file is cut back, so no half record stays behind.
+    bool write(qint64 n, const char* buffer);
+    void close();
+
+    int recordSize() const { return m_size; }
+
+private:
+    int m_size;
+    QFile m_file;
+};

@@ -1,0 +1,68 @@
+#include "platform/core/Text.h"
+
+namespace Text {
+
+QString Trim(const QString& s)
+{
+    int b = 0;
+    int e = s.size();
+    while (b < e && s.at(b).unicode() <= 32)
+        ++b;
+    while (e > b && s.at(e - 1).unicode() <= 32)
+        --e;
+    return s.mid(b, e - b);
+}
+
+QString UpperAZ(const QString& s)
+{
+    QString r = s;
+    for (QChar& c : r) {
+        const char16_t u = c.unicode();
+        if (u >= 'a' && u <= 'z')
+            c = QChar(u - 32);
+    }
+    return r;
+}
+
+QString LowerAZ(const QString& s)
+{
+    QString r = s;
+    for (QChar& c : r) {
+        const char16_t u = c.unicode();
+        if (u >= 'A' && u <= 'Z')
+            c = QChar(u + 32);
+    }
+    return r;
+}
+
+bool SameTextAZ(const QString& a, const QString& b)
+{
+    return UpperAZ(a) == UpperAZ(b);
+}
+
+bool IsStrANumber(const QString& s)
+{
+    for (QChar c : s) {
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return false;
+    }
+    return true;
+}
+
+QString LeftStr(const QString& s, int n)
+{
+    return n <= 0 ? QString() : s.left(n);
+}
+
+QString MidStr(const QString& s, int start, int n)
+{
+    if (n <= 0 || start > s.size())
+        return QString();
+    if (start < 1) {
+        n -= 1 - start;
+        start = 1;
+    }
+    return n <= 0 ? QString() : s.mid(start - 1, n);
+}
+
+} // namespace Text

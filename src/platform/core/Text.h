@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Text helpers with the program's own rules: trimming removes codes <= 32 at both
+// ends only; case changes and case-blind comparisons touch only a-z / A-Z.
+namespace Text {
+
+QString Trim(const QString& s);
+QString UpperAZ(const QString& s);
+QString LowerAZ(const QString& s);
+bool SameTextAZ(const QString& a, const QString& b);
+// True when every character is a digit 0-9; true for the empty text.
+bool IsStrANumber(const QString& s);
+// First n characters (all of s when shorter, empty for n <= 0).
+QString LeftStr(const QString& s, int n);
+// n characters from the 1-based position start.
+QString MidStr(const QString& s, int start, int n);
+
+} // namespace Text

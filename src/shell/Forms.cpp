@@ -1,0 +1,40 @@
+#include "shell/Forms.h"
+
+#include "platform/Application.h"
+
+// Windows join this list in their place as they are built; the order is the
+// creation order (the login window first: it becomes the main window).
+void RegisterForms()
+{
+    // 1  Application::CreateForm(frmPassword);
+    // 2  Application::CreateForm(frmAvvio);
+    // 3  Application::CreateForm(frmCambiaPassword);
+    // 4  Application::CreateForm(frmGuida);
+    // 5  Application::CreateForm(frmInfo);
+    // 6  Application::CreateForm(frmSplash);
+    // 7  Application::CreateForm(frmParametri);
+    // 8  Application::CreateForm(frmAllegaCartella);
+    // 9  Application::CreateForm(frmTrovaParametri);
+    // 10 Application::CreateForm(frmExpParametri);
+    // 11 Application::CreateForm(frmAnteprimaPar);
+    // 12 Application::CreateForm(frmStampaPar);
+    // 13 Application::CreateForm(frmClienti);
+    // 14 Application::CreateForm(frmCodFisc);
+    // 15 Application::CreateForm(frmPartitaIva);
+    // 16 Application::CreateForm(frmCarta);
+    // 17 Application::CreateForm(frmIban);
+    // 18 Application::CreateForm(frmRicontatta);
+    // 19 Application::CreateForm(frmTrovaClienti);
+    // 20 Application::CreateForm(frmExpClienti);
+    // 21 Application::CreateForm(frmMenuRapporti);
+    // 22 Application::CreateForm(frmRapporti);
+    // 23 Application::CreateForm(frmNumerazione);
+    // 24 Application::CreateForm(frmCalendario);
+    // 25 Application::CreateForm(frmImportaParametri);
+    // 26 Application::CreateForm(frmExpRapporti);
+    // 27 Application::CreateForm(frmNonConsegnati);
+    // 28 Application::CreateForm(frmTrovaRapporti);
+    // 29 Application::CreateForm(frmLogo);
+    // 30 Application::CreateForm(frmAnteprimaRap);
+    // 31 Application::CreateForm(frmStampaRap);
+}

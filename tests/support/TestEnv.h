@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Messages.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+
+class QDialog;
+
+// One test's world: a temporary program folder, a fixed clock (15/03/2026 10:30),
+// and every seam answered here instead of by a person.
+class TestEnv {
+public:
+    TestEnv();
+    ~TestEnv();
+    TestEnv(const TestEnv&) = delete;
+    TestEnv& operator=(const TestEnv&) = delete;
+
+    QString folder() const; // ends with '/'
+    QString file(const QString& name) const { return folder() + name; }
+    QByteArray read(const QString& name) const;
+    void write(const QString& name, const QByteArray& bytes) const;
+    bool exists(const QString& name) const;
+
+    struct Shown {
+        Msg::Kind kind;
+        QString text;
+    };
+    QList<Shown> messages;
+    // Answers to questions, taken in order; Yes when none is left.
+    QList<bool> answers;
+    // Texts handed to the desktop opener.
+    QStringList opened;
+    // Drivers of the next modal runs, taken in order; a run with none left returns at once.
+    std::deque<std::function<void(QDialog*)>> dialogs;
+    // Class names of the dialogs run modally, in order.
+    QStringList modalRuns;
+    int terminations = 0;
+
+    // The last message, or an empty one.
+    Shown last() const;
+    void clearMessages() { messages.clear(); }
+
+    static QDateTime fixedNow();
+
+private:
+    QTemporaryDir m_dir;
+};
