@@ -11,6 +11,23 @@ private slots:
         QCOMPARE(Text::Trim(QString::fromUtf8("\t  àb c \x01\n")), QString::fromUtf8("àb c"));
         QCOMPARE(Text::UpperAZ(QString::fromUtf8("città")), QString::fromUtf8("CITTà"));
     }
+    void textHelpers()
+    {
+        QVERIFY(Text::IsStrANumber(""));
+        QVERIFY(Text::IsStrANumber("0123456789"));
+        QVERIFY(!Text::IsStrANumber("12a"));
+        QVERIFY(!Text::IsStrANumber(" 1"));
+        QVERIFY(!Text::IsStrANumber(QString::fromUtf8("\u0661"))); // a digit, but not 0-9
+        QCOMPARE(Text::LeftStr("abc", 2), QString("ab"));
+        QCOMPARE(Text::LeftStr("abc", 9), QString("abc"));
+        QCOMPARE(Text::LeftStr("abc", -1), QString());
+        QCOMPARE(Text::MidStr("abcdef", 2, 3), QString("bcd"));
+        QCOMPARE(Text::MidStr("abcdef", 5, 9), QString("ef"));
+        QCOMPARE(Text::MidStr("abcdef", 7, 1), QString());
+        QVERIFY(Text::SameTextAZ("Roma", "rOMA"));
+        QVERIFY(!Text::SameTextAZ(QString::fromUtf8("CITTÀ"), QString::fromUtf8("città")));
+        QCOMPARE(Text::LowerAZ(QString::fromUtf8("ÀB")), QString::fromUtf8("Àb"));
+    }
     void cp1252RoundTrip()
     {
         const QString s = QString::fromUtf8("€ Sì Ÿ");

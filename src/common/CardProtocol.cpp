@@ -244,8 +244,12 @@ bool CardProtocol::Salva()
         failure();
         return false;
     }
+    const bool append = Text::Trim(m_lblPosizione->text()).isEmpty();
+    if (!append && n < 1) { // "0" names no record: never append behind the label's back
+        failure();
+        return false;
+    }
     fillBuffer();
-    const bool append = n == 0;
     if (append)
         n = m_file.count() + 1;
     if (!m_file.write(n, m_buffer.constData())) {

@@ -1,17 +1,768 @@
 #include "reports/Rapporti.h"
 
+#include "common/CardProtocol.h"
+#include "platform/Controls.h"
+#include "platform/Messages.h"
+#include "platform/Pictures.h"
+#include "platform/core/Clock.h"
+#include "platform/core/KeyValueFile.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/Text.h"
+#include "reports/core/Impostazioni.h"
+#include "reports/core/SchedaRapporto.h"
+#include "reports/Numerazione.h"
+#include "shell/Avvio.h"
+#include "shell/Calendario.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFont>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QResizeEvent>
 
 TfrmRapporti* frmRapporti = nullptr;
+
+namespace {
+
+const QColor AliceBlue(0xF0, 0xF8, 0xFF);
+const QColor White(Qt::white);
+const QColor LightBlueBox(0xDD, 0xEE, 0xFB);
+const QColor ToolbarBlue(0x1E, 0x5A, 0xA8);
+const QColor RoyalBlue(0x41, 0x69, 0xE1);
+
+const QString DateHint = QString::fromUtf8(
+    "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
+
+QFont uiFont(int pointSize, bool bold = false)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+QWidget* box(QWidget* parent, const QString& name, const QRect& geometry, const QColor& colour)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(name);
+    w->setGeometry(geometry);
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    return w;
+}
+
+QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = 0, int h = 16)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(uiFont(9, true));
+    if (w > 0)
+        l->setGeometry(x, y, w, h);
+    else
+        l->move(x, y);
+    return l;
+}
+
+QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text = QString())
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->hide();
+    return l;
+}
+
+QPushButton* pageButton(QWidget* parent, const QString& name, const QString& caption, int x, int y,
+                        bool enabled)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(x, y, 170, 26);
+    b->setFont(uiFont(9, true));
+    b->setEnabled(enabled);
+    return b;
+}
+
+bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+bool isModifier(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void swallow(int& key, QString& keyChar)
+{
+    key = 0;
+    keyChar.clear();
+}
+
+// The nine laboratory controls and their keys in the settings file, in file order.
+struct LabKey {
+    const char* key;
+    TEdit* TfrmRapporti::*edit;
+};
+const LabKey LabKeys[] = {
+    {"Denominazione", &TfrmRapporti::txtLaboratorio},
+    {"Indirizzo", &TfrmRapporti::txtIndirizzoLab},
+    {"Comune", &TfrmRapporti::txtCittaLab},
+    {"Partita", &TfrmRapporti::txtPartitaIvaLab},
+    {"Codice", &TfrmRapporti::txtCodFiscLab},
+    {"Email", &TfrmRapporti::txtEmailLab},
+    {"Telefono", &TfrmRapporti::txtTelLab},
+    {"Libero", &TfrmRapporti::txtLiberoLab},
+    {"Responsabile", &TfrmRapporti::txtResponsabile},
+};
+
+} // namespace
 
 TfrmRapporti::TfrmRapporti(QWidget* owner)
     : TForm(owner, Frame::Maximised)
 {
     setObjectName(QStringLiteral("frmRapporti"));
-    lblFile = new QLabel(this);
-    lblFile->setObjectName(QStringLiteral("lblFile"));
-    lblFile->hide();
+    setFont(uiFont(9));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xEE, 0xF3, 0xF9));
+    setPalette(p);
+    resize(1280, 800);
+
+    buildToolbar();
+    buildGeneralPage();
+    buildResultsPage();
+
+    lblFile = hiddenLabel(this, QStringLiteral("lblFile"));
+    lblInizio = hiddenLabel(this, QStringLiteral("lblInizio"), QStringLiteral("1"));
+    lblSolare = hiddenLabel(this, QStringLiteral("lblSolare"));
+    lblFile01 = hiddenLabel(this, QStringLiteral("lblFile01"));
+    lblFile02 = hiddenLabel(this, QStringLiteral("lblFile02"));
+    lblFile03 = hiddenLabel(this, QStringLiteral("lblFile03"));
+    lblDesc01 = hiddenLabel(this, QStringLiteral("lblDesc01"));
+    lblDesc02 = hiddenLabel(this, QStringLiteral("lblDesc02"));
+    lblDesc03 = hiddenLabel(this, QStringLiteral("lblDesc03"));
+
+    panInfo = new QLabel(QString::fromUtf8("Pronto per archiviare una nuova scheda..."), this);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setAutoFillBackground(true);
+    panInfo->setFont(uiFont(9, true));
+    panInfo->setIndent(8);
+    QPalette ip = panInfo->palette();
+    ip.setColor(QPalette::Window, ToolbarBlue);
+    ip.setColor(QPalette::WindowText, Qt::white);
+    panInfo->setPalette(ip);
+    panInfo->setGeometry(0, height() - 24, width(), 24);
+
+    m_protocol = std::make_unique<CardProtocol>(this, SchedaRapporto::Table(), lblPosizione,
+                                                [this] { return Text::Trim(lblFile->text()); });
+    const QString need = QString::fromUtf8("Attenzione: per salvare il rapporto di prova è necessario indicare ");
+    auto reveal = [] { };
+    m_protocol->setMandatory({
+        {QStringLiteral("txtLaboratorio"), need + QString::fromUtf8("la denominazione del Laboratorio."), reveal},
+        {QStringLiteral("txtCliente"), need + QString::fromUtf8("il nome del committente."), reveal},
+        {QStringLiteral("txtNumRap"), need + QString::fromUtf8("il numero progressivo del documento."), reveal},
+        {QStringLiteral("txtData"), need + QString::fromUtf8("la data di emissione del documento."), reveal},
+        {QStringLiteral("txtAnalisi"), need + QString::fromUtf8("la tipologia di analisi effettuata."), reveal},
+        {QStringLiteral("txtCampione"), need + QString::fromUtf8("il campione analizzato."), reveal},
+    });
+
+    clearsHint(this);
     FormCreate();
 }
 
-void TfrmRapporti::FormCreate() {}
+TfrmRapporti::~TfrmRapporti() = default;
+
+void TfrmRapporti::FormCreate()
+{
+    m_protocol->applyMaxLengths();
+}
+
+// ---------------------------------------------------------------------------------
+// Building the window
+
+TPicture* TfrmRapporti::toolbarPicture(const QString& name, const QString& glyph, const QColor& colour, int x)
+{
+    auto* pic = new TPicture(m_toolbar, name, Pictures::Icon(glyph, QSize(40, 40), colour));
+    pic->setGeometry(x, 6, 40, 40);
+    pic->setClick([] {});
+    return pic;
+}
+
+void TfrmRapporti::buildToolbar()
+{
+    m_toolbar = box(this, QStringLiteral("shpToolbar"), QRect(0, 0, 800, 52), White);
+    clearsHint(m_toolbar);
+    const QColor c = ToolbarBlue;
+    cmdNuovo = toolbarPicture(QStringLiteral("cmdNuovo"), QString::fromUtf8("✚"), c, 8);
+    cmdSalva = toolbarPicture(QStringLiteral("cmdSalva"), QString::fromUtf8("⬇"), c, 52);
+    cmdTrova = toolbarPicture(QStringLiteral("cmdTrova"), QStringLiteral("Trova"), c, 96);
+    cmdFile = toolbarPicture(QStringLiteral("cmdFile"), QStringLiteral("File"), c, 140);
+    cmdImporta = toolbarPicture(QStringLiteral("cmdImporta"), QString::fromUtf8("↗"), c, 184);
+    cmdNonConsegnati = toolbarPicture(QStringLiteral("cmdNonConsegnati"), QString::fromUtf8("✔"), c, 228);
+    cmdAnteprima = toolbarPicture(QStringLiteral("cmdAnteprima"), QString::fromUtf8("❐"), c, 272);
+    cmdStampa = toolbarPicture(QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), c, 316);
+    cmdPrimo = toolbarPicture(QStringLiteral("cmdPrimo"), QString::fromUtf8("⇤"), c, 372);
+    cmdIndietro = toolbarPicture(QStringLiteral("cmdIndietro"), QString::fromUtf8("◀"), c, 416);
+    lblPosizione = new QLabel(m_toolbar);
+    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    lblPosizione->setGeometry(460, 6, 60, 40);
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    lblPosizione->setFont(uiFont(12, true));
+    cmdAvanti = toolbarPicture(QStringLiteral("cmdAvanti"), QString::fromUtf8("▶"), c, 524);
+    cmdUltimo = toolbarPicture(QStringLiteral("cmdUltimo"), QString::fromUtf8("⇥"), c, 568);
+    cmdEsporta = toolbarPicture(QStringLiteral("cmdEsporta"), QString::fromUtf8("▦"), c, 620);
+    cmdNumerazione = toolbarPicture(QStringLiteral("cmdNumerazione"), QStringLiteral("N"), c, 664);
+    cmdGuida = toolbarPicture(QStringLiteral("cmdGuida"), QStringLiteral("?"), c, 708);
+    cmdEsci = toolbarPicture(QStringLiteral("cmdEsci"), QString::fromUtf8("✖"), QColor(0xB2, 0x22, 0x22), 752);
+
+    cmdNuovo->setClick([this] { cmdNuovoClick(); });
+    cmdSalva->setClick([this] { cmdSalvaClick(); });
+    cmdPrimo->setClick([this] { cmdPrimoClick(); });
+    cmdIndietro->setClick([this] { cmdIndietroClick(); });
+    cmdAvanti->setClick([this] { cmdAvantiClick(); });
+    cmdUltimo->setClick([this] { cmdUltimoClick(); });
+    cmdNumerazione->setClick([this] { cmdNumerazioneClick(); });
+    cmdEsci->setClick([this] { cmdEsciClick(); });
+
+    setHint(cmdNuovo, QString::fromUtf8("Prepara la schermata per la registrazione di un nuovo rapporto di prova."));
+    setHint(cmdSalva, QString::fromUtf8("Salva il rapporto di prova corrente in archivio."));
+    setHint(cmdTrova, QString::fromUtf8("Trova un rapporto di prova in archivio."));
+    setHint(cmdFile, QString::fromUtf8("Allega file al rapporto di prova corrente."));
+    setHint(cmdImporta, QString::fromUtf8("Importa i dati dall'archivio dei modelli di analisi."));
+    setHint(cmdNonConsegnati, QString::fromUtf8("Visualizza il riepilogo dei rapporti di prova non consegnati ai committenti."));
+    setHint(cmdAnteprima, QString::fromUtf8("Visualizza l'anteprima di stampa del rapporto di prova corrente."));
+    setHint(cmdStampa, QString::fromUtf8("Stampa il rapporto di prova corrente."));
+    setHint(cmdPrimo, QString::fromUtf8("Visualizza il primo rapporto di prova in archivio."));
+    setHint(cmdIndietro, QString::fromUtf8("Visualizza il rapporto di prova precedente in archivio."));
+    setHint(cmdAvanti, QString::fromUtf8("Visualizza il rapporto di prova successivo in archivio."));
+    setHint(cmdUltimo, QString::fromUtf8("Visualizza l'ultimo rapporto di prova in archivio."));
+    setHint(cmdEsporta, QString::fromUtf8("Esporta i rapporti di prova in archivio in un file di Microsoft Excel."));
+    setHint(cmdNumerazione, QString::fromUtf8("Imposta il numero iniziale per la numerazione dei rapporti di prova."));
+    setHint(cmdGuida, QString::fromUtf8("Visualizza la guida in linea."));
+    setHint(cmdEsci, QString::fromUtf8("Esci dalla schermata di lavoro corrente."));
+}
+
+TEdit* TfrmRapporti::captionedEdit(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w)
+{
+    label(parent, caption, x, y, w);
+    auto* edit = new TEdit(parent, name);
+    edit->setGeometry(x, y + 17, w, 24);
+    edit->setFont(uiFont(10));
+    return edit;
+}
+
+void TfrmRapporti::buildGeneralPage()
+{
+    panDatiGen = box(this, QStringLiteral("panDatiGen"), QRect(8, 60, 1264, 700), QColor(0xEE, 0xF3, 0xF9));
+    panDatiGen->setAutoFillBackground(false);
+    clearsHint(panDatiGen);
+    QWidget* page = panDatiGen;
+    const QString checkMark = QString::fromUtf8("✓");
+    const QString arrow = QString::fromUtf8("◀");
+    const QColor green(0x2E, 0x8B, 0x57);
+
+    // Laboratory block: the logo, then the laboratory's own data.
+    QWidget* lab = box(page, QStringLiteral("shpLaboratorio"), QRect(0, 36, 624, 336), White);
+    clearsHint(lab);
+    btnLogo = new TPicture(lab, QStringLiteral("btnLogo"),
+                           Pictures::Icon(QStringLiteral("Logo"), QSize(96, 96), QColor(0x70, 0x80, 0x90)));
+    btnLogo->setGeometry(8, 8, 96, 96);
+    btnLogo->setClick([] {});
+    setHint(btnLogo, QString::fromUtf8("Carica il logo da inserire nelle stampe dei rapporti di prova."));
+    txtLaboratorio = captionedEdit(lab, QStringLiteral("txtLaboratorio"),
+                                   QString::fromUtf8("Denominazione Laboratorio analisi:"), 116, 4, 496);
+    txtIndirizzoLab = captionedEdit(lab, QStringLiteral("txtIndirizzoLab"),
+                                    QString::fromUtf8("Indirizzo e numero civico:"), 116, 48, 496);
+    txtCittaLab = captionedEdit(lab, QStringLiteral("txtCittaLab"), QString::fromUtf8("CAP, città e provincia:"),
+                                116, 92, 496);
+    txtPartitaIvaLab = captionedEdit(lab, QStringLiteral("txtPartitaIvaLab"), QString::fromUtf8("Partita IVA:"),
+                                     8, 140, 170);
+    btnPartitaIvaLab = new TPicture(lab, QStringLiteral("btnPartitaIvaLab"), Pictures::Icon(checkMark, QSize(24, 24), green));
+    btnPartitaIvaLab->move(182, 157);
+    txtCodFiscLab = captionedEdit(lab, QStringLiteral("txtCodFiscLab"), QString::fromUtf8("Codice fiscale:"),
+                                  216, 140, 200);
+    btnCodFiscLab = new TPicture(lab, QStringLiteral("btnCodFiscLab"), Pictures::Icon(checkMark, QSize(24, 24), green));
+    btnCodFiscLab->move(420, 157);
+    txtEmailLab = captionedEdit(lab, QStringLiteral("txtEmailLab"), QString::fromUtf8("E-mail:"), 8, 188, 300);
+    txtTelLab = captionedEdit(lab, QStringLiteral("txtTelLab"), QString::fromUtf8("Telefono:"), 316, 188, 296);
+    txtLiberoLab = captionedEdit(lab, QStringLiteral("txtLiberoLab"), QString::fromUtf8("Campo libero:"), 8, 236, 604);
+
+    // Customer block.
+    QWidget* customer = box(page, QStringLiteral("shpCliente"), QRect(640, 36, 624, 336), White);
+    clearsHint(customer);
+    txtCliente = captionedEdit(customer, QStringLiteral("txtCliente"), QString::fromUtf8("Committente:"), 8, 4, 570);
+    impCliente = new TPicture(customer, QStringLiteral("impCliente"), Pictures::Icon(arrow, QSize(24, 24), ToolbarBlue));
+    impCliente->move(584, 21);
+    txtIndirizzoRes = captionedEdit(customer, QStringLiteral("txtIndirizzoRes"),
+                                    QString::fromUtf8("Indirizzo e numero civico:"), 8, 48, 604);
+    txtCapRes = captionedEdit(customer, QStringLiteral("txtCapRes"), QString::fromUtf8("CAP:"), 8, 92, 80);
+    txtProvRes = captionedEdit(customer, QStringLiteral("txtProvRes"), QString::fromUtf8("Prov."), 96, 92, 50);
+    txtComuneRes = captionedEdit(customer, QStringLiteral("txtComuneRes"), QString::fromUtf8("Comune di residenza:"),
+                                 154, 92, 458);
+    txtPartitaIva = captionedEdit(customer, QStringLiteral("txtPartitaIva"), QString::fromUtf8("Partita IVA:"),
+                                  8, 140, 170);
+    btnPartitaIva = new TPicture(customer, QStringLiteral("btnPartitaIva"), Pictures::Icon(checkMark, QSize(24, 24), green));
+    btnPartitaIva->move(182, 157);
+    txtCodFisc = captionedEdit(customer, QStringLiteral("txtCodFisc"), QString::fromUtf8("Codice fiscale:"),
+                               216, 140, 200);
+    btnCodFisc = new TPicture(customer, QStringLiteral("btnCodFisc"), Pictures::Icon(checkMark, QSize(24, 24), green));
+    btnCodFisc->move(420, 157);
+    for (TPicture* pic : {btnPartitaIvaLab, btnCodFiscLab, impCliente, btnPartitaIva, btnCodFisc})
+        pic->setClick([] {});
+    setHint(btnCodFiscLab, QString::fromUtf8("Controlla il codice fiscale."));
+    setHint(btnCodFisc, QString::fromUtf8("Controlla il codice fiscale."));
+    setHint(btnPartitaIvaLab, QString::fromUtf8("Controlla il numero di partita IVA."));
+    setHint(btnPartitaIva, QString::fromUtf8("Controlla il numero di partita IVA."));
+    setHint(impCliente, QString::fromUtf8("Importa i dati dall'archivio anagrafico dei clienti."));
+
+    // Number and issue date (light blue box).
+    QWidget* number = box(page, QStringLiteral("shpNumero"), QRect(0, 384, 624, 56), LightBlueBox);
+    clearsHint(number);
+    label(number, QString::fromUtf8("RAPPORTO DI PROVA N."), 8, 19, 150);
+    txtNumRap = new TEdit(number, QStringLiteral("txtNumRap"));
+    txtNumRap->setGeometry(160, 16, 170, 24);
+    label(number, QString::fromUtf8("DATA EMISSIONE:"), 348, 19, 120);
+    txtData = new TEdit(number, QStringLiteral("txtData"));
+    txtData->setGeometry(470, 16, 140, 24);
+
+    // Analysis and sampling (light blue box).
+    QWidget* sample = box(page, QStringLiteral("shpCampione"), QRect(640, 384, 624, 184), LightBlueBox);
+    clearsHint(sample);
+    txtAnalisi = captionedEdit(sample, QStringLiteral("txtAnalisi"),
+                               QString::fromUtf8("Tipologia di analisi effettuata:"), 8, 4, 604);
+    txtCampione = captionedEdit(sample, QStringLiteral("txtCampione"), QString::fromUtf8("Campione analizzato:"),
+                                8, 48, 604);
+    txtLuogoPrel = captionedEdit(sample, QStringLiteral("txtLuogoPrel"), QString::fromUtf8("Luogo prelievo:"),
+                                 8, 92, 450);
+    txtDataPrel = captionedEdit(sample, QStringLiteral("txtDataPrel"), QString::fromUtf8("Data prelievo:"),
+                                468, 92, 144);
+    txtCura = captionedEdit(sample, QStringLiteral("txtCura"), QString::fromUtf8("Campionamento a cura di:"),
+                            8, 136, 300);
+    txtContenitore = captionedEdit(sample, QStringLiteral("txtContenitore"),
+                                   QString::fromUtf8("Contenitore utilizzato:"), 316, 136, 296);
+
+    // Receipt, analysis dates and the laboratory manager (white box).
+    QWidget* receipt = box(page, QStringLiteral("shpRicezione"), QRect(0, 452, 624, 236), White);
+    clearsHint(receipt);
+    txtDataRic = captionedEdit(receipt, QStringLiteral("txtDataRic"), QString::fromUtf8("Data ricezione:"), 8, 4, 140);
+    txtOraRic = captionedEdit(receipt, QStringLiteral("txtOraRic"), QString::fromUtf8("Ora ricezione:"), 160, 4, 80);
+    btnOraRic = new TPicture(receipt, QStringLiteral("btnOraRic"), Pictures::Icon(arrow, QSize(24, 24), ToolbarBlue));
+    btnOraRic->move(244, 21);
+    btnOraRic->setClick([this] { btnOraRicClick(); });
+    setHint(btnOraRic, QString::fromUtf8("Inserisci l'ora corrente."));
+    txtDataInizio = captionedEdit(receipt, QStringLiteral("txtDataInizio"), QString::fromUtf8("Data inizio analisi:"),
+                                  300, 4, 140);
+    txtDataFine = captionedEdit(receipt, QStringLiteral("txtDataFine"), QString::fromUtf8("Data fine analisi:"),
+                                456, 4, 140);
+    txtResponsabile = captionedEdit(receipt, QStringLiteral("txtResponsabile"),
+                                    QString::fromUtf8("Responsabile del Laboratorio:"), 8, 56, 400);
+    chkConsegnato = new QCheckBox(QString::fromUtf8("Consegnato al committente"), receipt);
+    chkConsegnato->setObjectName(QStringLiteral("chkConsegnato"));
+    chkConsegnato->setGeometry(8, 112, 400, 24);
+    chkConsegnato->setFont(uiFont(10, true));
+    setHint(chkConsegnato,
+            QString::fromUtf8("Spunta questa casella per indicare che il rapporto di prova è stato consegnato al committente."));
+
+    btnDatiGen_A = pageButton(page, QStringLiteral("btnDatiGen_A"), QString::fromUtf8("<<  Dati generali"), 0, 0, false);
+    btnRisultati_A = pageButton(page, QStringLiteral("btnRisultati_A"), QString::fromUtf8("Risultati analitici  >>"),
+                                180, 0, true);
+    connect(btnRisultati_A, &QPushButton::clicked, this, [this] { btnRisultati_AClick(); });
+    setHint(btnRisultati_A, QString::fromUtf8("Visualizza la sezione dei risultati analitici."));
+
+    for (TEdit* e : {txtData, txtDataPrel, txtDataRic, txtDataInizio, txtDataFine}) {
+        e->setReadOnly(true);
+        e->setAlignment(Qt::AlignCenter);
+        setHint(e, DateHint);
+    }
+    for (TEdit* e : {txtNumRap, txtOraRic, txtResponsabile})
+        e->setAlignment(Qt::AlignCenter);
+    for (TEdit* e : {txtNumRap, txtData})
+        e->setFont(uiFont(11, true));
+    wireGeneralEdits();
+}
+
+void TfrmRapporti::buildResultsSubPage(QWidget* page, int firstRow)
+{
+    struct Column {
+        const char* head;
+        int x;
+        int w;
+    };
+    const Column columns[] = {
+        {"PARAMETRO", 0, 380}, {"METODO DI PROVA", 384, 380}, {"U.M.", 768, 150},
+        {"RISULTATO", 922, 170}, {"LIMITE", 1096, 168},
+    };
+    for (const Column& c : columns) {
+        auto* head = new QLabel(QString::fromUtf8(c.head), page);
+        head->setGeometry(c.x, 0, c.w, 22);
+        head->setAlignment(Qt::AlignCenter);
+        head->setFont(uiFont(9, true));
+        head->setAutoFillBackground(true);
+        QPalette p = head->palette();
+        p.setColor(QPalette::Window, RoyalBlue);
+        p.setColor(QPalette::WindowText, Qt::white);
+        head->setPalette(p);
+        clearsHint(head);
+    }
+    for (int r = firstRow; r < firstRow + 15; ++r) {
+        const QString nn = QStringLiteral("%1").arg(r + 1, 2, 10, QLatin1Char('0'));
+        const int y = 26 + (r - firstRow) * 26;
+        TEdit** cells[] = {&txtParametro[r], &txtMetodo[r], &txtUM[r], &txtRisultato[r], &txtLimite[r]};
+        const char* prefixes[] = {"txtParametro", "txtMetodo", "txtUM", "txtRisultato", "txtLimite"};
+        for (int c = 0; c < 5; ++c) {
+            auto* edit = new TEdit(page, QString::fromLatin1(prefixes[c]) + nn);
+            edit->setGeometry(columns[c].x, y, columns[c].w, 24);
+            if (c >= 2)
+                edit->setAlignment(Qt::AlignCenter);
+            *cells[c] = edit;
+        }
+    }
+}
+
+void TfrmRapporti::buildResultsPage()
+{
+    panRisultati = box(this, QStringLiteral("panRisultati"), QRect(8, 60, 1264, 700), QColor(0xEE, 0xF3, 0xF9));
+    panRisultati->setAutoFillBackground(false);
+    panRisultati->hide();
+    clearsHint(panRisultati);
+
+    btnDatiGen_B = pageButton(panRisultati, QStringLiteral("btnDatiGen_B"), QString::fromUtf8("<<  Dati generali"),
+                              0, 0, true);
+    btnRisultati_B = pageButton(panRisultati, QStringLiteral("btnRisultati_B"),
+                                QString::fromUtf8("Risultati analitici  >>"), 180, 0, false);
+
+    panPagina01 = box(panRisultati, QStringLiteral("panPagina01"), QRect(0, 36, 1264, 460), White);
+    clearsHint(panPagina01);
+    buildResultsSubPage(panPagina01, 0);
+    label(panPagina01, QString::fromUtf8("pag. 1 / 2"), 8, 428, 100, 24);
+    btnIndietro_A = pageButton(panPagina01, QStringLiteral("btnIndietro_A"), QString::fromUtf8("<<  Indietro"),
+                               910, 428, false);
+    btnAvanti = pageButton(panPagina01, QStringLiteral("btnAvanti"), QString::fromUtf8("Avanti  >>"), 1090, 428, true);
+
+    panPagina02 = box(panRisultati, QStringLiteral("panPagina02"), QRect(0, 36, 1264, 460), White);
+    panPagina02->hide();
+    clearsHint(panPagina02);
+    buildResultsSubPage(panPagina02, 15);
+    clearsHint(label(panPagina02, QString::fromUtf8("pag. 2 / 2"), 8, 428, 100, 24));
+    btnIndietro_B = pageButton(panPagina02, QStringLiteral("btnIndietro_B"), QString::fromUtf8("<<  Indietro"),
+                               910, 428, true);
+    btnAvanti_B = pageButton(panPagina02, QStringLiteral("btnAvanti_B"), QString::fromUtf8("Avanti  >>"),
+                             1090, 428, false);
+
+    label(panRisultati, QString::fromUtf8("Osservazioni:"), 0, 508, 200);
+    txtOsservazioni = new TEdit(panRisultati, QStringLiteral("txtOsservazioni"));
+    txtOsservazioni->setGeometry(0, 526, 1264, 24);
+
+    connect(btnDatiGen_B, &QPushButton::clicked, this, [this] { btnDatiGen_BClick(); });
+    connect(btnAvanti, &QPushButton::clicked, this, [this] { btnAvantiClick(); });
+    connect(btnIndietro_B, &QPushButton::clicked, this, [this] { btnIndietro_BClick(); });
+    setHint(btnDatiGen_B, QString::fromUtf8("Visualizza la sezione dei dati generali."));
+    setHint(btnAvanti, QString::fromUtf8("Visualizza la pagina successiva."));
+    setHint(btnIndietro_B, QString::fromUtf8("Visualizza la pagina precedente."));
+}
+
+// The editing aids of the 28 general data edits: focus highlight, Return chain,
+// digit-only fields, date fields and the fields cleaned at each key release.
+void TfrmRapporti::wireGeneralEdits()
+{
+    enum class Kind { Plain, Digits, Date };
+    struct Aid {
+        TEdit* edit;
+        QColor rest;
+        TEdit* next; // Return target
+        Kind kind;
+        const char* tag; // date picker tag
+    };
+    const Aid aids[] = {
+        {txtLaboratorio, AliceBlue, txtIndirizzoLab, Kind::Plain, nullptr},
+        {txtIndirizzoLab, AliceBlue, txtCittaLab, Kind::Plain, nullptr},
+        {txtCittaLab, AliceBlue, txtPartitaIvaLab, Kind::Plain, nullptr},
+        {txtPartitaIvaLab, AliceBlue, txtCodFiscLab, Kind::Digits, nullptr},
+        {txtCodFiscLab, AliceBlue, txtEmailLab, Kind::Plain, nullptr},
+        {txtEmailLab, AliceBlue, txtTelLab, Kind::Plain, nullptr},
+        {txtTelLab, AliceBlue, txtLiberoLab, Kind::Plain, nullptr},
+        {txtLiberoLab, AliceBlue, txtCliente, Kind::Plain, nullptr},
+        {txtCliente, AliceBlue, txtIndirizzoRes, Kind::Plain, nullptr},
+        {txtIndirizzoRes, AliceBlue, txtCapRes, Kind::Plain, nullptr},
+        {txtCapRes, AliceBlue, txtProvRes, Kind::Plain, nullptr},
+        {txtProvRes, AliceBlue, txtComuneRes, Kind::Plain, nullptr},
+        {txtComuneRes, AliceBlue, txtPartitaIva, Kind::Plain, nullptr},
+        {txtPartitaIva, AliceBlue, txtCodFisc, Kind::Digits, nullptr},
+        {txtCodFisc, AliceBlue, txtNumRap, Kind::Plain, nullptr},
+        {txtNumRap, White, txtData, Kind::Plain, nullptr},
+        {txtData, White, nullptr, Kind::Date, "rapporti_data"},
+        {txtAnalisi, White, txtCampione, Kind::Plain, nullptr},
+        {txtCampione, White, txtLuogoPrel, Kind::Plain, nullptr},
+        {txtLuogoPrel, White, txtDataPrel, Kind::Plain, nullptr},
+        {txtDataPrel, White, nullptr, Kind::Date, "rapporti_dataprel"},
+        {txtCura, White, txtContenitore, Kind::Plain, nullptr},
+        {txtContenitore, White, txtDataRic, Kind::Plain, nullptr},
+        {txtDataRic, AliceBlue, nullptr, Kind::Date, "rapporti_dataric"},
+        {txtOraRic, AliceBlue, txtDataInizio, Kind::Plain, nullptr},
+        {txtDataInizio, AliceBlue, nullptr, Kind::Date, "rapporti_datainizio"},
+        {txtDataFine, AliceBlue, nullptr, Kind::Date, "rapporti_datafine"},
+        {txtResponsabile, AliceBlue, txtLaboratorio, Kind::Plain, nullptr},
+    };
+    for (const Aid& aid : aids) {
+        TEdit* edit = aid.edit;
+        Highlight::Background(edit, aid.rest);
+        TEdit* next = aid.next;
+        switch (aid.kind) {
+        case Kind::Plain:
+            edit->OnKeyDown = [next](int& key, QString& keyChar) {
+                if (isReturn(key)) {
+                    next->setFocus();
+                    swallow(key, keyChar);
+                }
+            };
+            break;
+        case Kind::Digits:
+            edit->OnKeyDown = [next](int& key, QString& keyChar) {
+                if (isReturn(key)) {
+                    next->setFocus();
+                    swallow(key, keyChar);
+                    return;
+                }
+                if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left
+                    || key == Qt::Key_Right)
+                    return;
+                if (keyChar.size() == 1 && keyChar[0] >= QLatin1Char('0') && keyChar[0] <= QLatin1Char('9'))
+                    return;
+                swallow(key, keyChar);
+            };
+            break;
+        case Kind::Date: {
+            const QString tag = QString::fromLatin1(aid.tag);
+            // Read-only: Backspace and Delete empty the field, any other key opens the
+            // picker. A modifier pressed alone (Shift of Shift+Tab) opens nothing.
+            edit->OnKeyDown = [this, edit, tag](int& key, QString& keyChar) {
+                const int pressed = key;
+                swallow(key, keyChar);
+                if (pressed == Qt::Key_Backspace || pressed == Qt::Key_Delete)
+                    edit->clear();
+                else if (!isModifier(pressed))
+                    openDatePicker(tag);
+            };
+            break;
+        }
+        }
+    }
+    for (TEdit* edit : {txtCodFiscLab, txtProvRes, txtCodFisc}) {
+        edit->OnKeyUp = [edit](int) {
+            const QString clean = Text::UpperAZ(Text::Trim(edit->text()));
+            if (clean != edit->text())
+                edit->setText(clean);
+        };
+    }
+    auto trimEmail = [this] {
+        const QString clean = Text::Trim(txtEmailLab->text());
+        if (clean != txtEmailLab->text())
+            txtEmailLab->setText(clean);
+    };
+    txtEmailLab->OnKeyUp = [trimEmail](int) { trimEmail(); };
+    txtEmailLab->OnExit = trimEmail;
+}
+
+// ---------------------------------------------------------------------------------
+// Hints
+
+void TfrmRapporti::setHint(QWidget* control, const QString& hint)
+{
+    m_hints.insert(control, hint);
+    control->setMouseTracking(true);
+    control->installEventFilter(this);
+}
+
+void TfrmRapporti::clearsHint(QWidget* area)
+{
+    m_hintClearers.insert(area);
+    area->setMouseTracking(true);
+    if (area != this)
+        area->installEventFilter(this);
+}
+
+bool TfrmRapporti::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type t = event->type();
+    if (t == QEvent::Enter || t == QEvent::MouseMove) {
+        auto hint = m_hints.constFind(watched);
+        if (hint != m_hints.constEnd()) {
+            panInfo->setText(*hint);
+            // A plain move stops here: passed on, it would reach the frame below,
+            // which clears the hint again.
+            if (t == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+                return true;
+        } else if (t == QEvent::MouseMove && m_hintClearers.contains(watched)) {
+            panInfo->clear();
+        }
+    }
+    return TForm::eventFilter(watched, event);
+}
+
+void TfrmRapporti::resizeEvent(QResizeEvent* event)
+{
+    TForm::resizeEvent(event);
+    panInfo->setGeometry(0, height() - 24, width(), 24);
+    m_toolbar->resize(qMax(800, width()), m_toolbar->height());
+}
+
+// ---------------------------------------------------------------------------------
+// Pages
+
+void TfrmRapporti::showGeneralPage()
+{
+    panRisultati->hide();
+    panDatiGen->show();
+}
+
+void TfrmRapporti::btnRisultati_AClick()
+{
+    panDatiGen->hide();
+    panRisultati->show();
+    panPagina01->show();
+    panPagina02->hide();
+    txtParametro[0]->setFocus();
+}
+
+void TfrmRapporti::btnAvantiClick()
+{
+    panPagina02->show();
+    panPagina01->hide();
+    txtParametro[15]->setFocus();
+}
+
+void TfrmRapporti::btnIndietro_BClick()
+{
+    panPagina01->show();
+    panPagina02->hide();
+    txtParametro[0]->setFocus();
+}
+
+void TfrmRapporti::btnDatiGen_BClick()
+{
+    panDatiGen->show();
+    panRisultati->hide();
+    txtLaboratorio->setFocus();
+}
+
+void TfrmRapporti::btnOraRicClick()
+{
+    // Always "hh:mm" with a colon, whatever the locale.
+    txtOraRic->setText(Clock::Now().time().toString(QStringLiteral("HH:mm")));
+}
+
+// ---------------------------------------------------------------------------------
+// Dialogs of other windows
+
+void TfrmRapporti::openDatePicker(const QString& tag) { ApriCalendario(this, tag); }
+
+void TfrmRapporti::cmdNumerazioneClick() { ApriNumerazione(this); }
+
+// ---------------------------------------------------------------------------------
+// Card commands
+
+void TfrmRapporti::subNuovoRecord()
+{
+    showGeneralPage();
+    for (TEdit* e : {txtCliente, txtIndirizzoRes, txtCapRes, txtProvRes, txtComuneRes, txtPartitaIva, txtCodFisc,
+                     txtAnalisi, txtCampione, txtLuogoPrel, txtDataPrel, txtCura, txtContenitore, txtDataRic,
+                     txtOraRic, txtDataInizio, txtDataFine, txtResponsabile, txtOsservazioni})
+        e->clear();
+    for (TEdit** column : {txtParametro, txtMetodo, txtUM, txtRisultato, txtLimite}) {
+        for (int i = 0; i < SchedaRapporto::Righe; ++i)
+            column[i]->clear();
+    }
+    chkConsegnato->setChecked(false);
+    for (QLabel* l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
+        l->clear();
+    lblPosizione->clear();
+    txtCliente->setFocus();
+}
+
+void TfrmRapporti::cmdNuovoClick()
+{
+    KeyValueFile ini;
+    if (!ini.load(ProgramFolder::File(Impostazioni::FileName()))) {
+        Msg::Error(ArchiveText::ErroreAccesso);
+        return;
+    }
+    lblInizio->setText(ini.readString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveInizio()));
+    lblSolare->setText(ini.readString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveAnnoSolare()));
+    // The file is written back after every use; a folder that refuses it does not
+    // stop a pure read.
+    if (!ini.save()) { Msg::Error(ArchiveText::ErroreAccesso); return; }
+    if (Text::Trim(lblInizio->text()).isEmpty())
+        lblInizio->setText(QStringLiteral("1"));
+
+    if (!m_protocol->ApriArchivio()) {
+        m_protocol->file().close();
+        Msg::Error(ArchiveText::ErroreAccesso);
+        return;
+    }
+    const qint64 count = m_protocol->file().count();
+    m_protocol->file().close();
+
+    // The number is settled before the card is blanked, so a bad start value leaves
+    // the card as it was.
+    subNuovoRecord();
+    const QDate today = Clock::Today();
+    const std::optional<QString> number
+        = SchedaRapporto::ProssimoNumero(lblInizio->text(), lblSolare->text(), count, today.year());
+    if (!number) {
+        Msg::Error(ArchiveText::ErroreAccesso);
+        return;
+    }
+    subNuovoRecord();
+    txtNumRap->setText(*number);
+    txtData->setText(today.toString(QStringLiteral("dd/MM/yyyy")));
+    txtCliente->setFocus();
+}
+
+void TfrmRapporti::cmdSalvaClick() { m_protocol->Salva(); }
+void TfrmRapporti::cmdPrimoClick() { m_protocol->Primo(); }
+void TfrmRapporti::cmdIndietroClick() { m_protocol->Indietro(); }
+void TfrmRapporti::cmdAvantiClick() { m_protocol->Avanti(); }
+void TfrmRapporti::cmdUltimoClick() { m_protocol->Ultimo(); }
+void TfrmRapporti::cmdEsciClick() { Close(); }
+
+// ---------------------------------------------------------------------------------
+// Showing and closing: the laboratory data live in the settings file.
+
+void TfrmRapporti::FormShow()
+{
+    subNuovoRecord();
+    KeyValueFile ini;
+    if (!ini.load(ProgramFolder::File(Impostazioni::FileName())))
+        return;
+    for (const LabKey& k : LabKeys)
+        (this->*k.edit)->setText(ini.readString(Impostazioni::SezioneLaboratorio(), QString::fromLatin1(k.key)));
+    ini.save();
+}
+
+void TfrmRapporti::FormClose()
+{
+    KeyValueFile ini;
+    // A file that cannot be read is not overwritten: its other sections would be lost.
+    if (ini.load(ProgramFolder::File(Impostazioni::FileName()))) {
+        for (const LabKey& k : LabKeys)
+            ini.writeString(Impostazioni::SezioneLaboratorio(), QString::fromLatin1(k.key),
+                            Text::Trim((this->*k.edit)->text()));
+        ini.save();
+    }
+    // The launcher comes back even when the data could not be written, or no window
+    // of the program would be left on screen.
+    if (frmAvvio && ini.save())
+        frmAvvio->Show();
+    Hide();
+}

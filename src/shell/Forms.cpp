@@ -1,17 +1,27 @@
 #include "shell/Forms.h"
 
 #include "platform/Application.h"
+#include "reports/MenuRapporti.h"
+#include "reports/Numerazione.h"
+#include "reports/Rapporti.h"
+#include "shell/Calendario.h"
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Guida.h"
+#include "shell/Info.h"
+#include "shell/Password.h"
+#include "shell/Splash.h"
 
 // Windows join this list in their place as they are built; the order is the
 // creation order (the login window first: it becomes the main window).
 void RegisterForms()
 {
-    // 1  Application::CreateForm(frmPassword);
-    // 2  Application::CreateForm(frmAvvio);
-    // 3  Application::CreateForm(frmCambiaPassword);
-    // 4  Application::CreateForm(frmGuida);
-    // 5  Application::CreateForm(frmInfo);
-    // 6  Application::CreateForm(frmSplash);
+    Application::CreateForm(frmPassword); // 1
+    Application::CreateForm(frmAvvio); // 2
+    Application::CreateForm(frmCambiaPassword); // 3
+    Application::CreateForm(frmGuida); // 4
+    Application::CreateForm(frmInfo); // 5
+    Application::CreateForm(frmSplash); // 6
     // 7  Application::CreateForm(frmParametri);
     // 8  Application::CreateForm(frmAllegaCartella);
     // 9  Application::CreateForm(frmTrovaParametri);
@@ -26,10 +36,10 @@ void RegisterForms()
     // 18 Application::CreateForm(frmRicontatta);
     // 19 Application::CreateForm(frmTrovaClienti);
     // 20 Application::CreateForm(frmExpClienti);
-    // 21 Application::CreateForm(frmMenuRapporti);
-    // 22 Application::CreateForm(frmRapporti);
-    // 23 Application::CreateForm(frmNumerazione);
-    // 24 Application::CreateForm(frmCalendario);
+    Application::CreateForm(frmMenuRapporti); // 21
+    Application::CreateForm(frmRapporti); // 22
+    Application::CreateForm(frmNumerazione); // 23
+    Application::CreateForm(frmCalendario); // 24
     // 25 Application::CreateForm(frmImportaParametri);
     // 26 Application::CreateForm(frmExpRapporti);
     // 27 Application::CreateForm(frmNonConsegnati);

@@ -18,6 +18,8 @@ RecordTable::RecordTable(int size, std::vector<FieldDef> fields)
     : m_size(size)
     , m_fields(std::move(fields))
 {
+    for (const FieldDef& f : m_fields)
+        Q_ASSERT_X(f.offset >= 0 && f.offset + 1 + f.capacity <= m_size, "RecordTable", "field outside the record");
 }
 
 const FieldDef* RecordTable::find(const QString& name) const

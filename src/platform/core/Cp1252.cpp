@@ -37,9 +37,11 @@ QByteArray Encode(const QString& s)
 {
     QByteArray out;
     out.reserve(s.size());
-    for (QChar c : s) {
-        if (c.isLowSurrogate())
-            continue; // the high half already wrote its '?'
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        // A pair is one character: one '?'. A lone half is a '?' of its own.
+        if (c.isLowSurrogate() && i > 0 && s.at(i - 1).isHighSurrogate())
+            continue;
         const int code = CodeOf(c);
         out.append(code < 0 ? '?' : char(code));
     }

@@ -75,6 +75,7 @@ void KeyValueFile::parse(const QString& text)
         Entry e;
         if (eq < 0) {
             e.key = line;
+            e.pair = false;
         } else {
             e.key = Text::Trim(line.left(eq));
             e.value = Text::Trim(line.mid(eq + 1));
@@ -102,7 +103,7 @@ QString KeyValueFile::readString(const QString& section, const QString& key,
 {
     if (const Section* s = findSection(section)) {
         for (const Entry& e : s->entries) {
-            if (Text::SameTextAZ(e.key, key))
+            if (e.pair && Text::SameTextAZ(e.key, key))
                 return e.value;
         }
     }
@@ -117,12 +118,12 @@ void KeyValueFile::writeString(const QString& section, const QString& key, const
         s = &m_sections.back();
     }
     for (Entry& e : s->entries) {
-        if (Text::SameTextAZ(e.key, key)) {
+        if (e.pair && Text::SameTextAZ(e.key, key)) {
             e.value = oneLine(value);
             return;
         }
     }
-    s->entries.push_back({key, oneLine(value)});
+    s->entries.push_back({key, oneLine(value), true});
 }
 
 QByteArray KeyValueFile::serialize() const
@@ -131,7 +132,7 @@ QByteArray KeyValueFile::serialize() const
     for (const Section& s : m_sections) {
         text += QLatin1Char('[') + s.name + QLatin1String("]\n");
         for (const Entry& e : s.entries)
-            text += e.key + QLatin1Char('=') + e.value + QLatin1Char('\n');
+            text += (e.pair ? e.key + QLatin1Char('=') + e.value : e.key) + QLatin1Char('\n');
         text += QLatin1Char('\n');
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
@@ -145,7 +146,9 @@ bool KeyValueFile::save() const
     if (!f.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = serialize();
-    if (f.write(bytes) != bytes.size()) {
+    // The write is only buffered: a full disk shows up at the flush, and commit() would
+    // still put the cut temporary file in place of the old one.
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
         f.cancelWriting();
         return false;
     }

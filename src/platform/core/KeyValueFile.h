@@ -30,6 +30,7 @@ private:
     struct Entry {
         QString key;
         QString value;
+        bool pair = true; // false: a line without "=", kept as it stands and never matched
     };
     struct Section {
         QString name;

@@ -8,7 +8,9 @@ bool RecordFile::open(const QString& path)
     if (QFileInfo(path).isDir())
         return false;
     m_file.setFileName(path);
-    return m_file.open(QIODevice::ReadWrite);
+    // Unbuffered: a record goes to the file in the write call itself, so a failed
+    // write is seen at once and no stale tail stays queued to be flushed later.
+    return m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
 }
 
 qint64 RecordFile::count() const
@@ -18,7 +20,8 @@ qint64 RecordFile::count() const
 
 bool RecordFile::read(qint64 n, char* buffer)
 {
-    if (!m_file.isOpen() || n < 1 || n > count())
+    // No count() here: a record beyond the end, whole or not, is simply a short read.
+    if (!m_file.isOpen() || n < 1)
         return false;
     if (!m_file.seek((n - 1) * m_size))
         return false;

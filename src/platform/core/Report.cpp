@@ -1,0 +1,377 @@
+#include "platform/core/Report.h"
+
+#include "platform/core/Clock.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace Report {
+
+namespace {
+
+Object* findIn(std::vector<Object>& objects, const QString& name)
+{
+    for (Object& o : objects) {
+        if (o.name == name && (o.kind == Kind::Text || o.kind == Kind::Picture))
+            return &o;
+    }
+    return nullptr;
+}
+
+QStringList linesOf(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.split(QLatin1Char('\n'));
+}
+
+Object finalObject(const Object& o, double dy, const QDate& today)
+{
+    Object out = o;
+    out.rect.translate(0, dy);
+    if (out.kind == Kind::Text && out.substituteDate)
+        out.text.replace(QStringLiteral("[DATE]"), today.toString(QStringLiteral("dd/MM/yyyy")));
+    return out;
+}
+
+// A data band text can run over pages line by line when its line distance is known.
+bool splits(const Object& o) { return o.kind == Kind::Text && o.lineHeight > 0 && !o.wordWrap; }
+
+} // namespace
+
+QSizeF PageSetup::paperMm() const
+{
+    QSizeF s = size.size(QPageSize::Millimeter);
+    if (orientation == QPageLayout::Landscape)
+        s.transpose();
+    return s;
+}
+
+QRectF PageSetup::printableMm() const
+{
+    const QSizeF p = paperMm();
+    return QRectF(margins.left(), margins.top(), p.width() - margins.left() - margins.right(),
+                  p.height() - margins.top() - margins.bottom());
+}
+
+const Object* PreparedPage::find(const QString& name) const
+{
+    for (const Object& o : objects) {
+        if (o.name == name)
+            return &o;
+    }
+    return nullptr;
+}
+
+Object* Document::FindObject(const QString& objectName)
+{
+    for (std::vector<Object>* list : {&objects, &title.objects, &data.objects, &footer.objects}) {
+        if (Object* o = findIn(*list, objectName))
+            return o;
+    }
+    return nullptr;
+}
+
+Object* Document::FindText(const QString& objectName)
+{
+    Object* o = FindObject(objectName);
+    return o && o->kind == Kind::Text ? o : nullptr;
+}
+
+Object* Document::FindPicture(const QString& objectName)
+{
+    Object* o = FindObject(objectName);
+    return o && o->kind == Kind::Picture ? o : nullptr;
+}
+
+Object& Document::addText(const QString& objectName, const QRectF& rectMm, double fontSize,
+                          Qt::Alignment align, const QString& text)
+{
+    Object o;
+    o.kind = Kind::Text;
+    o.name = objectName;
+    o.rect = rectMm;
+    o.fontSize = fontSize;
+    o.align = align;
+    o.text = text;
+    objects.push_back(o);
+    return objects.back();
+}
+
+Object& Document::addPicture(const QString& objectName, const QRectF& rectMm, Placement placement)
+{
+    Object o;
+    o.kind = Kind::Picture;
+    o.name = objectName;
+    o.rect = rectMm;
+    o.placement = placement;
+    objects.push_back(o);
+    return objects.back();
+}
+
+Object& Document::addLine(const QString& objectName, const QPointF& fromMm, const QPointF& toMm)
+{
+    Object o;
+    o.kind = Kind::Line;
+    o.name = objectName;
+    o.rect = QRectF(fromMm, toMm);
+    objects.push_back(o);
+    return objects.back();
+}
+
+Object& Document::addRect(const QString& objectName, const QRectF& rectMm, const QColor& fill)
+{
+    Object o;
+    o.kind = Kind::Rect;
+    o.name = objectName;
+    o.rect = rectMm;
+    o.fill = fill;
+    objects.push_back(o);
+    return objects.back();
+}
+
+Pages Document::Prepare() const { return Prepare(Clock::Today()); }
+
+Pages Document::Prepare(const QDate& today) const
+{
+    Pages pages;
+    const double pageHeight = page.printableMm().height();
+    auto newPage = [&]() -> PreparedPage& {
+        pages.push_back(PreparedPage{page, {}});
+        return pages.back();
+    };
+    PreparedPage* current = &newPage();
+    double y = 0;
+
+    for (const Object& o : objects)
+        current->objects.push_back(finalObject(o, 0, today));
+
+    for (const Object& o : title.objects)
+        current->objects.push_back(finalObject(o, y, today));
+    y += title.height;
+
+    if (!data.isEmpty()) {
+        if (y + data.height <= pageHeight + 1e-6) {
+            for (const Object& o : data.objects)
+                current->objects.push_back(finalObject(o, y, today));
+            y += data.height;
+        } else {
+            // Split the band: its line texts continue at the top of the next pages.
+            std::vector<QStringList> rest(data.objects.size());
+            double padding = data.height;
+            for (size_t i = 0; i < data.objects.size(); ++i) {
+                const Object& o = data.objects[i];
+                if (!splits(o))
+                    continue;
+                if (!o.text.isEmpty())
+                    rest[i] = linesOf(o.text);
+                padding = std::min(padding, std::max(0.0, data.height - o.rect.bottom()));
+            }
+            bool first = true;
+            double bandTop = y;
+            for (;;) {
+                bool more = false;
+                double bottom = bandTop;
+                for (size_t i = 0; i < data.objects.size(); ++i) {
+                    const Object& o = data.objects[i];
+                    if (!splits(o)) {
+                        if (first) {
+                            current->objects.push_back(finalObject(o, bandTop, today));
+                            bottom = std::max(bottom, bandTop + o.rect.bottom());
+                        }
+                        continue;
+                    }
+                    const double room = pageHeight - bandTop - o.rect.top();
+                    int fit = std::max(0, int(std::floor(room / o.lineHeight + 1e-6)));
+                    if (fit == 0 && bandTop == 0)
+                        fit = 1; // a page always takes at least one line
+                    const int n = std::min<int>(fit, rest[i].size());
+                    Object part = finalObject(o, bandTop, today);
+                    part.text = QStringList(rest[i].mid(0, n)).join(QLatin1Char('\n'));
+                    part.rect.setHeight(n * o.lineHeight);
+                    if (first || n > 0)
+                        current->objects.push_back(part);
+                    rest[i] = rest[i].mid(n);
+                    bottom = std::max(bottom, part.rect.bottom());
+                    more = more || !rest[i].isEmpty();
+                }
+                first = false;
+                if (!more) {
+                    y = bottom + padding;
+                    break;
+                }
+                current = &newPage();
+                bandTop = 0;
+            }
+        }
+    }
+
+    if (!footer.isEmpty()) {
+        if (y + footer.height > pageHeight + 1e-6 && y > 0) {
+            current = &newPage();
+            y = 0;
+        }
+        for (const Object& o : footer.objects)
+            current->objects.push_back(finalObject(o, y, today));
+    }
+    return pages;
+}
+
+QFont ResolveFont(const QString& family, double pointSize, bool bold, bool italic)
+{
+    struct Twin {
+        const char* sheet;
+        const char* system;
+        QFont::StyleHint hint;
+    };
+    static const Twin twins[] = {
+        {"Arial", "Liberation Sans", QFont::SansSerif},
+        {"Courier New", "Liberation Mono", QFont::TypeWriter},
+        {"Verdana", "DejaVu Sans", QFont::SansSerif},
+        {"Tahoma", "DejaVu Sans", QFont::SansSerif},
+    };
+    QFont f(family);
+    for (const Twin& t : twins) {
+        if (family.compare(QLatin1String(t.sheet), Qt::CaseInsensitive) == 0) {
+            f.setFamily(QString::fromLatin1(t.system));
+            f.setStyleHint(t.hint);
+            break;
+        }
+    }
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    // The same advances on screen, printer and PDF.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+std::vector<DrawnLine> LayOutText(const Object& text, QPaintDevice* device, const QRectF& r)
+{
+    struct Line {
+        QString text;
+        QVector<qreal> starts; // x of each character's start, relative to the line
+        qreal width;
+        qreal ascent;
+        qreal height;
+    };
+    const QFont font = ResolveFont(text.fontFamily, text.fontSize, text.bold, text.italic);
+    const double unitsPerMm = device ? device->logicalDpiY() / 25.4 : 96 / 25.4;
+    std::vector<Line> lines;
+    for (const QString& paragraph : linesOf(text.text)) {
+        QTextLayout layout(paragraph, font, device);
+        QTextOption option;
+        option.setWrapMode(text.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine tl = layout.createLine(); tl.isValid(); tl = layout.createLine())
+            tl.setLineWidth(r.width());
+        layout.endLayout();
+        for (int n = 0; n < layout.lineCount(); ++n) {
+            const QTextLine tl = layout.lineAt(n);
+            Line line;
+            line.text = paragraph.mid(tl.textStart(), tl.textLength());
+            for (int i = 0; i < tl.textLength(); ++i)
+                line.starts.append(tl.cursorToX(tl.textStart() + i) - tl.x());
+            line.width = tl.naturalTextWidth();
+            line.ascent = tl.ascent();
+            line.height = text.lineHeight > 0 ? text.lineHeight * unitsPerMm : tl.height();
+            lines.push_back(line);
+        }
+    }
+
+    qreal total = 0;
+    for (const Line& l : lines)
+        total += l.height;
+    // Text taller than its object starts at the top and is cut at the bottom edge.
+    qreal y = r.top();
+    if (total <= r.height()) {
+        if (text.align & Qt::AlignVCenter)
+            y += (r.height() - total) / 2;
+        else if (text.align & Qt::AlignBottom)
+            y += r.height() - total;
+    }
+
+    std::vector<DrawnLine> out;
+    for (const Line& l : lines) {
+        // A line with less than a fifth of its height inside would show nothing of it.
+        if (y + l.height * 0.2 >= r.bottom())
+            break;
+        // A line wider than its object starts at the left and is cut at the right edge.
+        qreal x = r.left();
+        if (l.width <= r.width()) {
+            if (text.align & Qt::AlignHCenter)
+                x += (r.width() - l.width) / 2;
+            else if (text.align & Qt::AlignRight)
+                x += r.width() - l.width;
+        }
+        int keep = 0;
+        while (keep < l.text.size() && x + l.starts[keep] < r.right() - 1e-6)
+            ++keep;
+        if (keep < l.text.size() && keep > 0 && l.text[keep - 1].isHighSurrogate())
+            --keep;
+        out.push_back({l.text.left(keep), QPointF(x, y + l.ascent)});
+        y += l.height;
+    }
+    return out;
+}
+
+void Render(QPainter& painter, const PreparedPage& page)
+{
+    QPaintDevice* device = painter.device();
+    const double kx = device->logicalDpiX() / 25.4;
+    const double ky = device->logicalDpiY() / 25.4;
+    const QMarginsF m = page.setup.margins;
+    auto toDevice = [&](const QRectF& mm) {
+        return QRectF((m.left() + mm.x()) * kx, (m.top() + mm.y()) * ky, mm.width() * kx, mm.height() * ky);
+    };
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const Object& o : page.objects) {
+        const QRectF r = toDevice(o.rect);
+        painter.save();
+        switch (o.kind) {
+        case Kind::Text: {
+            if (o.fill.isValid() && o.fill.alpha() > 0)
+                painter.fillRect(r, o.fill);
+            painter.setClipRect(r, Qt::IntersectClip);
+            painter.setFont(ResolveFont(o.fontFamily, o.fontSize, o.bold, o.italic));
+            painter.setPen(o.color);
+            for (const DrawnLine& line : LayOutText(o, device, r)) {
+                if (!line.text.isEmpty())
+                    painter.drawText(line.origin, line.text);
+            }
+            break;
+        }
+        case Kind::Picture: {
+            if (o.picture.isNull() || r.isEmpty())
+                break;
+            const QSizeF image = o.picture.size();
+            const double scale = std::min(r.width() / image.width(), r.height() / image.height());
+            QRectF target(r.topLeft(), image * scale);
+            if (o.placement == Placement::Centre)
+                target.moveCenter(r.center());
+            painter.drawImage(target, o.picture);
+            break;
+        }
+        case Kind::Line:
+            painter.setPen(QPen(o.outline, o.penWidth * kx, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(r.topLeft(), r.bottomRight());
+            break;
+        case Kind::Rect:
+            painter.setPen(o.outline.isValid() ? QPen(o.outline, o.penWidth * kx) : QPen(Qt::NoPen));
+            painter.setBrush(o.fill.isValid() ? QBrush(o.fill) : QBrush(Qt::NoBrush));
+            painter.drawRect(r);
+            break;
+        }
+        painter.restore();
+    }
+}
+
+} // namespace Report

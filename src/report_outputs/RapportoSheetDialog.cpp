@@ -1,0 +1,213 @@
+#include "report_outputs/RapportoSheetDialog.h"
+
+#include "platform/Controls.h"
+#include "platform/Pictures.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/Text.h"
+#include "reports/Rapporti.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+QFont verdana(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QFont& font, int x, int y)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(font);
+    l->adjustSize();
+    l->move(x, y);
+    return l;
+}
+
+QFrame* shape(QWidget* parent, const QString& name, const QRect& geometry, const QColor& colour)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setGeometry(geometry);
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: none; }").arg(name, colour.name()));
+    return f;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setFont(verdana(12));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setGeometry(geometry);
+    return b;
+}
+
+} // namespace
+
+RapportoSheetDialog::RapportoSheetDialog(QWidget* owner, const Texts& t)
+    : TForm(owner, Frame::FixedOwner, QSize(364, 287))
+{
+    setObjectName(t.objectName);
+    setWindowTitle(t.caption);
+    Pictures::FillGradient(this, t.top, QColor(Qt::white));
+
+    shpSfondo = shape(this, QStringLiteral("shpSfondo"), QRect(18, 18, 326, 215), QColor(Qt::white));
+    lblTitolo = label(this, QStringLiteral("lblTitolo"), t.title, verdana(t.titleSize, true), 30, t.titleY);
+    QPalette brown = lblTitolo->palette();
+    brown.setColor(QPalette::WindowText, QColor(0xA5, 0x2A, 0x2A));
+    lblTitolo->setPalette(brown);
+
+    QLabel** info[] = {&lblInfo01, &lblInfo02, &lblInfo03};
+    for (int i = 0; i < 3; ++i)
+        *info[i] = label(this, QStringLiteral("lblInfo0%1").arg(i + 1), t.info.value(i), verdana(12), 30, 56 + 18 * i);
+    shpSepara = shape(this, QStringLiteral("shpSepara"), QRect(26, 120, 311, 4), QColor(0x70, 0x80, 0x90));
+    QLabel** lines[] = {&Label1, &Label2, &Label3, &Label4};
+    for (int i = 0; i < 4; ++i)
+        *lines[i] = label(this, QStringLiteral("Label%1").arg(i + 1), t.labels.value(i), verdana(12), 118, 140 + 16 * i);
+
+    imgLogo01 = new TPicture(this, QStringLiteral("imgLogo01"), Pictures::Technician(QSize(51, 81)));
+    imgLogo01->setGeometry(280, 31, 51, 81);
+
+    btnAnnulla = button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), QRect(18, 243, 145, 28));
+    btnStampa = button(this, QStringLiteral("btnStampa"), t.button, QRect(200, 243, 145, 28));
+    connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
+    connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
+
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->resize(298, 186);
+    imgLogo->hide();
+    imgTemp = new QLabel(this);
+    imgTemp->setObjectName(QStringLiteral("imgTemp"));
+    imgTemp->resize(298, 186);
+    imgTemp->setPixmap(QPixmap::fromImage(DefaultLogo()));
+    imgTemp->hide();
+}
+
+// The logo is read again at every opening; any failure falls back to the built-in one.
+void RapportoSheetDialog::FormShow()
+{
+    QImage logo;
+    if (logo.load(ProgramFolder::File(QStringLiteral("Logo.bmp"))) && !logo.isNull())
+        imgLogo->setPixmap(QPixmap::fromImage(logo));
+    else
+        imgLogo->setPixmap(imgTemp->pixmap());
+}
+
+Report::Document RapportoSheetDialog::repDocumento() const
+{
+    return RapportoSheet::Build(&RapportoSheetDialog::ReportField, imgLogo->pixmap().toImage());
+}
+
+void RapportoSheetDialog::btnStampaClick()
+{
+    // An engine failure stops here: the dialog stays open for another try or "Annulla".
+    const Report::Document sheet = repDocumento();
+    if (Output(sheet.name, sheet.Prepare()) == ReportOutput::Outcome::Failed)
+        return;
+    Close();
+}
+
+void RapportoSheetDialog::btnAnnullaClick() { Close(); }
+
+QString RapportoSheetDialog::ReportField(const QString& controlName)
+{
+    if (!frmRapporti)
+        return QString();
+    QWidget* w = frmRapporti->findChild<QWidget*>(controlName);
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        text = edit->text();
+    else if (auto* box = qobject_cast<QCheckBox*>(w))
+        text = box->isChecked() ? QString::fromUtf8("Sì") : QStringLiteral("No");
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+        text = memo->toPlainText();
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        text = combo->currentText();
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        text = l->text();
+    return Text::Trim(text);
+}
+
+QImage RapportoSheetDialog::DefaultLogo()
+{
+    const QSize size(298, 186);
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QLinearGradient ground(0, 0, 0, size.height());
+    ground.setColorAt(0, QColor(0xF4, 0xF8, 0xFC));
+    ground.setColorAt(1, QColor(0xC6, 0xDB, 0xEF));
+    p.fillRect(image.rect(), ground);
+    p.drawPixmap(QRect(14, 33, 120, 120), Pictures::ProductIcon(QSize(120, 120)));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(24);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(0x1F, 0x4E, 0x79));
+    p.drawText(QRect(140, 40, 150, 106), Qt::AlignCenter | Qt::TextWordWrap,
+               QStringLiteral("LABORATORIO\nANALISI"));
+    p.setPen(QPen(QColor(0x1F, 0x4E, 0x79), 2));
+    p.drawLine(150, 150, 280, 150);
+    return image;
+}
+
+namespace RapportoPictures {
+
+QPixmap Printer(const QSize& size, bool magnifier)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width(), h = size.height();
+    // Paper going in at the top and out at the front.
+    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(w * 0.25, h * 0.06, w * 0.5, h * 0.34));
+    QLinearGradient body(0, h * 0.32, 0, h * 0.78);
+    body.setColorAt(0, QColor(0x9A, 0xA4, 0xAE));
+    body.setColorAt(1, QColor(0x4A, 0x55, 0x60));
+    QPainterPath casing;
+    casing.addRoundedRect(QRectF(w * 0.06, h * 0.32, w * 0.88, h * 0.44), w * 0.08, w * 0.08);
+    p.setPen(QPen(QColor(0x33, 0x3B, 0x44), 1.2));
+    p.setBrush(body);
+    p.drawPath(casing);
+    p.setBrush(QColor(0x2E, 0xCC, 0x71));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(w * 0.82, h * 0.42), w * 0.035, w * 0.035);
+    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(w * 0.2, h * 0.62, w * 0.6, h * 0.32));
+    p.setPen(QPen(QColor(0xB0, 0xB0, 0xB0), 1));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(w * 0.27, h * (0.72 + 0.07 * i)), QPointF(w * 0.73, h * (0.72 + 0.07 * i)));
+    if (magnifier) {
+        const QPointF c(w * 0.62, h * 0.64);
+        const qreal r = w * 0.2;
+        p.setPen(QPen(QColor(0x6B, 0x3E, 0x1E), w * 0.08, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(c + QPointF(r * 0.7, r * 0.7), c + QPointF(r * 1.6, r * 1.6));
+        p.setPen(QPen(QColor(0x44, 0x44, 0x44), w * 0.04));
+        p.setBrush(QColor(0xBF, 0xE3, 0xFF, 170));
+        p.drawEllipse(c, r, r);
+    }
+    return pm;
+}
+
+} // namespace RapportoPictures

@@ -1,0 +1,179 @@
+#include "reports/MenuRapporti.h"
+
+#include "platform/Controls.h"
+#include "platform/Messages.h"
+#include "platform/Pictures.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Text.h"
+#include "reports/Rapporti.h"
+#include "reports/core/AnnoArchivio.h"
+#include "reports/core/GuidaRapporti.h"
+#include "shell/Avvio.h"
+#include "shell/Guida.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TfrmMenuRapporti* frmMenuRapporti = nullptr;
+
+namespace {
+
+QFont arial(int pointSize, bool bold)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+const QColor kBand(0x1F, 0x4E, 0x79);
+
+} // namespace
+
+TfrmMenuRapporti::TfrmMenuRapporti(QWidget* owner)
+    : TForm(owner, Frame::Maximised)
+{
+    setObjectName(QStringLiteral("frmMenuRapporti"));
+    setWindowTitle(QStringLiteral(" Merovasta - Rapporti di prova"));
+    resize(1024, 700);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xF4, 0xF7, 0xFB));
+    setPalette(pal);
+
+    imgTitolo = new TPicture(this, QStringLiteral("imgTitolo"),
+                             Pictures::Banner(QStringLiteral("Rapporti di prova"), QSize(600, 60), kBand,
+                                              Qt::white, 30));
+    imgTitolo->move(40, 30);
+
+    icoLogo01 = new TPicture(this, QStringLiteral("icoLogo01"),
+                             Pictures::Icon(QStringLiteral("R"), QSize(48, 48), QColor(0x2E, 0x8B, 0x57)));
+    icoLogo01->move(680, 36);
+    icoLogo02 = new TPicture(this, QStringLiteral("icoLogo02"),
+                             Pictures::Icon(QStringLiteral("A"), QSize(48, 48), QColor(0xB2, 0x22, 0x22)));
+    icoLogo02->move(740, 36);
+    icoLogo03 = new TPicture(this, QStringLiteral("icoLogo03"),
+                             Pictures::Icon(QStringLiteral("P"), QSize(48, 48), QColor(0xDA, 0xA5, 0x20)));
+    icoLogo03->move(800, 36);
+
+    lblInfo = new QLabel(QString::fromUtf8("In questo ambiente è possibile emettere e archiviare i rapporti di "
+                                           "prova richiesti dai propri clienti."),
+                         this);
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    lblInfo->setFont(arial(12, false));
+    lblInfo->setWordWrap(true);
+    lblInfo->setGeometry(40, 110, 800, 40);
+
+    intAnnoPreventivi = new QLabel(QStringLiteral("Archivio rapporti di prova:"), this);
+    intAnnoPreventivi->setObjectName(QStringLiteral("intAnnoPreventivi"));
+    intAnnoPreventivi->setFont(arial(12, true));
+    intAnnoPreventivi->setAutoFillBackground(true);
+    QPalette band = intAnnoPreventivi->palette();
+    band.setColor(QPalette::Window, kBand);
+    band.setColor(QPalette::WindowText, Qt::white);
+    intAnnoPreventivi->setPalette(band);
+    intAnnoPreventivi->setContentsMargins(10, 0, 0, 0);
+    intAnnoPreventivi->setGeometry(40, 170, 420, 30);
+
+    titAnnoPreventivi = new QLabel(QStringLiteral("Anno:"), this);
+    titAnnoPreventivi->setObjectName(QStringLiteral("titAnnoPreventivi"));
+    titAnnoPreventivi->setFont(arial(20, true));
+    titAnnoPreventivi->setGeometry(50, 220, 100, 40);
+
+    txtAnnoPreventivi = new TEdit(this, QStringLiteral("txtAnnoPreventivi"));
+    txtAnnoPreventivi->setFont(arial(14, true));
+    txtAnnoPreventivi->setGeometry(160, 222, 100, 36);
+    txtAnnoPreventivi->OnKeyDown = [this](int& key, QString& keyChar) { txtAnnoPreventiviKeyDown(key, keyChar); };
+
+    btnApriPreventivi = new QPushButton(QStringLiteral("Apri"), this);
+    btnApriPreventivi->setObjectName(QStringLiteral("btnApriPreventivi"));
+    btnApriPreventivi->setGeometry(280, 222, 100, 36);
+    connect(btnApriPreventivi, &QPushButton::clicked, this, [this] { btnApriPreventiviClick(); });
+
+    imgGuida = new TPicture(this, QStringLiteral("imgGuida"),
+                            Pictures::Icon(QStringLiteral("?"), QSize(40, 40), QColor(0x46, 0x82, 0xB4)));
+    imgGuida->move(40, 300);
+    imgGuida->setClick([this] { imgGuidaClick(); });
+
+    imgEsci = new TPicture(this, QStringLiteral("imgEsci"),
+                           Pictures::Icon(QStringLiteral("Esci"), QSize(40, 40), QColor(0xB2, 0x22, 0x22)));
+    imgEsci->move(90, 300);
+    imgEsci->setClick([this] { imgEsciClick(); });
+
+    lblMemory = new QLabel(QStringLiteral("avvio"), this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    setTabOrder(txtAnnoPreventivi, btnApriPreventivi);
+    FormCreate();
+}
+
+void TfrmMenuRapporti::FormCreate() { txtAnnoPreventivi->setMaxLength(4); }
+
+void TfrmMenuRapporti::FormShow()
+{
+    txtAnnoPreventivi->setText(Clock::Today().toString(QStringLiteral("yyyy")));
+    lblMemory->setText(QStringLiteral("avvio"));
+    txtAnnoPreventivi->setFocus();
+}
+
+void TfrmMenuRapporti::txtAnnoPreventiviKeyDown(int& key, QString& keyChar)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        btnApriPreventivi->setFocus();
+        key = 0;
+        keyChar.clear();
+        return;
+    }
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right)
+        return;
+    if (keyChar.size() == 1 && keyChar.at(0) >= QLatin1Char('0') && keyChar.at(0) <= QLatin1Char('9'))
+        return;
+    key = 0;
+    keyChar.clear();
+}
+
+void TfrmMenuRapporti::btnApriPreventiviClick()
+{
+    // Only four digits name an archive: nothing else can lead the path out of the folder.
+    const QString anno = txtAnnoPreventivi->text();
+    if (!AnnoArchivio::Valido(anno)) {
+        Msg::Warning(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+        txtAnnoPreventivi->setFocus();
+        return;
+    }
+    if (frmRapporti) {
+        frmRapporti->lblFile->setText(AnnoArchivio::File(anno));
+        frmRapporti->setWindowTitle(QStringLiteral(" Merovasta - Rapporti di prova anno ") + anno);
+    }
+    lblMemory->setText(QStringLiteral("rapporti"));
+    Close();
+}
+
+void TfrmMenuRapporti::imgGuidaClick()
+{
+    auto* dlg = new TfrmGuida(this);
+    dlg->lblTitolo->setText(GuidaRapporti::Titolo());
+    dlg->txtGuida->setPlainText(GuidaRapporti::Testo());
+    dlg->ShowModal();
+    delete dlg;
+}
+
+void TfrmMenuRapporti::imgEsciClick() { Close(); }
+
+void TfrmMenuRapporti::FormClose()
+{
+    const QString tag = Text::Trim(lblMemory->text());
+    if (tag == QLatin1String("avvio")) {
+        if (frmAvvio)
+            frmAvvio->Show();
+        Hide();
+    } else if (tag == QLatin1String("rapporti")) {
+        if (frmRapporti)
+            frmRapporti->Show();
+        Hide();
+    }
+}

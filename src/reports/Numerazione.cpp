@@ -1,0 +1,213 @@
+#include "reports/Numerazione.h"
+
+#include "platform/Controls.h"
+#include "platform/Pictures.h"
+#include "platform/core/KeyValueFile.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/Text.h"
+#include "reports/core/Impostazioni.h"
+#include "reports/core/Numerazione.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QValidator>
+
+TfrmNumerazione* frmNumerazione = nullptr;
+
+namespace {
+
+const int kMaxCifre = 5;
+
+// Typing and pasting stop at five characters; a value set by the program (a longer
+// one stored in the settings file) is shown whole instead of losing its tail.
+class TypedLength : public QValidator {
+public:
+    TypedLength(QLineEdit* edit, int max)
+        : QValidator(edit)
+        , m_max(max)
+        , m_last(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
+    }
+    State validate(QString& input, int&) const override
+    {
+        return input.size() <= m_max || input.size() <= m_last.size() ? Acceptable : Invalid;
+    }
+
+private:
+    int m_max;
+    QString m_last; // the text before the edit being checked
+};
+
+QFont makeFont(const QString& family, int pointSize, bool bold)
+{
+    QFont f(family);
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+QFrame* box(QWidget* parent, const QRect& geometry)
+{
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setAutoFillBackground(true);
+    QPalette p = frame->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    frame->setPalette(p);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+QLabel* line(QWidget* parent, const QString& text, int y, const QColor& colour)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(makeFont(QStringLiteral("DejaVu Sans"), 9, false));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    l->setGeometry(92, y, 300, 17);
+    return l;
+}
+
+bool isRapporti(const QLabel* memory)
+{
+    return Text::Trim(memory->text()) == QLatin1String("rapporti");
+}
+
+} // namespace
+
+TfrmNumerazione::TfrmNumerazione(QWidget* owner)
+    : TForm(owner, Frame::FixedOwner, QSize(420, 373))
+{
+    setObjectName(QStringLiteral("frmNumerazione"));
+    setWindowTitle(QStringLiteral(" Impostazione inizio numerazione"));
+
+    QFrame* top = box(this, QRect(10, 10, 400, 150));
+    auto* info = new TPicture(top, QStringLiteral("infoPicture"),
+                              Pictures::Icon(QStringLiteral("i"), QSize(56, 56), QColor(0x46, 0x82, 0xB4)));
+    info->move(16, 16);
+    const QColor normal(Qt::black);
+    const QColor firebrick(0xB2, 0x22, 0x22);
+    line(top, QString::fromUtf8("• Utilizzare la presente funzione se si vuole"), 12, normal);
+    line(top, QStringLiteral("   far partire la numerazione automatica dei"), 29, normal);
+    line(top, QStringLiteral("   documenti da un numero superiore a 1."), 46, normal);
+    line(top, QString::fromUtf8("• Attenzione: per sfruttare la numerazione"), 76, firebrick);
+    line(top, QStringLiteral("   automatica bisogna premere il pulsante"), 93, firebrick);
+    line(top, QStringLiteral("   Nuovo prima di compilare il documento."), 110, firebrick);
+
+    QFrame* middle = box(this, QRect(10, 168, 400, 90));
+    auto* hand = new TPicture(middle, QStringLiteral("handPicture"),
+                              Pictures::Icon(QString::fromUtf8("☞"), QSize(56, 56), QColor(0xDA, 0xA5, 0x20)));
+    hand->move(16, 17);
+    auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), middle);
+    group->setGeometry(92, 8, 290, 72);
+    txtInizio = new TEdit(group, QStringLiteral("txtInizio"));
+    txtInizio->setFont(makeFont(QStringLiteral("Liberation Sans"), 12, true));
+    txtInizio->setAlignment(Qt::AlignCenter);
+    txtInizio->setText(QStringLiteral("1"));
+    txtInizio->setGeometry(95, 30, 100, 28);
+    effInizio = Highlight::Behind(txtInizio, QStringLiteral("effInizio"));
+    txtInizio->OnExit = [this] { txtInizioExit(); };
+    txtInizio->OnKeyDown = [this](int& key, QString& keyChar) { txtInizioKeyDown(key, keyChar); };
+
+    QFrame* bottom = box(this, QRect(10, 266, 400, 52));
+    chkTipo = new QCheckBox(QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"),
+                            bottom);
+    chkTipo->setObjectName(QStringLiteral("chkTipo"));
+    chkTipo->setGeometry(10, 14, 380, 24);
+
+    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
+    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
+    btnAnnulla->setGeometry(10, 330, 150, 32);
+    connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
+
+    btnApplica = new QPushButton(QStringLiteral("Applica e chiudi"), this);
+    btnApplica->setObjectName(QStringLiteral("btnApplica"));
+    btnApplica->setGeometry(260, 330, 150, 32);
+    connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
+
+    lblMemory = new QLabel(this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    setTabOrder(txtInizio, chkTipo);
+    setTabOrder(chkTipo, btnAnnulla);
+    setTabOrder(btnAnnulla, btnApplica);
+    FormCreate();
+}
+
+void TfrmNumerazione::FormCreate()
+{
+    txtInizio->setValidator(new TypedLength(txtInizio, kMaxCifre));
+}
+
+void TfrmNumerazione::FormShow()
+{
+    KeyValueFile ini;
+    // An unreadable file is neither shown nor written back over.
+    if (ini.load(ProgramFolder::File(Impostazioni::FileName()))) {
+        if (isRapporti(lblMemory)) {
+            txtInizio->setText(ini.readString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveInizio()));
+            chkTipo->setChecked(ini.readString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveAnnoSolare())
+                                == QString::fromUtf8("Sì"));
+        }
+        ini.save(); // a failed rewrite of what was only read changes nothing
+    }
+    if (Text::Trim(txtInizio->text()).isEmpty())
+        txtInizio->setText(QStringLiteral("1"));
+    txtInizio->setFocus();
+}
+
+void TfrmNumerazione::txtInizioExit() { txtInizio->setText(Numerazione::NormalizzaInizio(txtInizio->text())); }
+
+void TfrmNumerazione::txtInizioKeyDown(int& key, QString& keyChar)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        btnApplica->setFocus();
+        key = 0;
+        keyChar.clear();
+        return;
+    }
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right)
+        return;
+    if (keyChar.size() == 1 && keyChar.at(0) >= QLatin1Char('0') && keyChar.at(0) <= QLatin1Char('9'))
+        return;
+    key = 0;
+    keyChar.clear();
+}
+
+void TfrmNumerazione::btnApplicaClick()
+{
+    // The field normalises when it loses the focus; a click that leaves the focus
+    // where it was must store the same value.
+    txtInizioExit();
+    KeyValueFile ini;
+    if (!ini.load(ProgramFolder::File(Impostazioni::FileName())))
+        return;
+    if (isRapporti(lblMemory)) {
+        ini.writeString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveInizio(),
+                        Text::Trim(txtInizio->text()));
+        ini.writeString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveAnnoSolare(),
+                        chkTipo->isChecked() ? QString::fromUtf8("Sì") : QStringLiteral("No"));
+    }
+    if (!ini.save())
+        return; // nothing written: the dialog stays open
+    Close();
+}
+
+void TfrmNumerazione::btnAnnullaClick() { Close(); }
+
+void ApriNumerazione(QWidget* owner)
+{
+    auto* dlg = new TfrmNumerazione(owner);
+    dlg->lblMemory->setText(QStringLiteral("rapporti"));
+    dlg->setWindowTitle(QStringLiteral(" Impostazione inizio numerazione rapporti di prova"));
+    dlg->ShowModal();
+    delete dlg;
+}

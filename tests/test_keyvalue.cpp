@@ -1,0 +1,152 @@
+#include <QtTest>
+
+#include "platform/core/KeyValueFile.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+
+namespace {
+const QByteArray BOM("\xEF\xBB\xBF");
+}
+
+class TestKeyValue : public QObject {
+    Q_OBJECT
+private slots:
+    void readsWhatAHandWrittenFileHolds_data()
+    {
+        QTest::addColumn<QByteArray>("mark");
+        QTest::newRow("with mark") << BOM;
+        QTest::newRow("without mark") << QByteArray();
+    }
+    void readsWhatAHandWrittenFileHolds()
+    {
+        QFETCH(QByteArray, mark);
+        TestEnv env;
+        env.write("Labrivo.ini", mark
+                      + "orphan=before any section\r\n"
+                        "\r\n"
+                        "[Laboratorio]\r\n"
+                        "  Denominazione  =  Lab Alfa = Beta  \r\n"
+                        "; Comune=commented out\r\n"
+                        "\r\n"
+                        "Comune=Forl\xC3\xAC\r\n"
+                        "\t[numerazione rapporti]  \n"
+                        "INIZIO=25\n"
+                        "Indicazione Anno Solare=S\xC3\xAC");
+        KeyValueFile ini;
+        QVERIFY(ini.load(env.file("Labrivo.ini")));
+        QCOMPARE(ini.readString("laboratorio", "denominazione"), QString("Lab Alfa = Beta"));
+        QCOMPARE(ini.readString("Laboratorio", "Comune"), QString::fromUtf8("Forlì"));
+        QCOMPARE(ini.readString("Numerazione Rapporti", "Inizio"), QString("25"));
+        QCOMPARE(ini.readString("Numerazione Rapporti", "Indicazione Anno Solare"), QString::fromUtf8("Sì"));
+        QCOMPARE(ini.readString("Laboratorio", "orphan"), QString());
+        QCOMPARE(ini.readString("Laboratorio", "Missing", "d"), QString("d"));
+        QCOMPARE(ini.readString("Missing", "Inizio"), QString());
+        // Names match ignoring the case of a-z only.
+        QCOMPARE(ini.readString("LABORATORIO", "COMUNE"), QString::fromUtf8("Forlì"));
+
+        // Written back whole: the mark, the order kept, dropped lines gone, a blank line
+        // after every section, a line feed after every line.
+        QVERIFY(ini.save());
+        QCOMPARE(env.read("Labrivo.ini"), BOM
+                     + "[Laboratorio]\n"
+                       "Denominazione=Lab Alfa = Beta\n"
+                       "Comune=Forl\xC3\xAC\n"
+                       "\n"
+                       "[numerazione rapporti]\n"
+                       "INIZIO=25\n"
+                       "Indicazione Anno Solare=S\xC3\xAC\n"
+                       "\n");
+    }
+
+    void writesInPlaceOrAppends()
+    {
+        TestEnv env;
+        env.write("Labrivo.ini", BOM
+                      + "[Laboratorio]\nDenominazione=Alfa\nSconosciuto=resta\nTelefono=1\n\n"
+                        "[Altro]\nK=v\nriga senza uguale\n\n");
+        KeyValueFile ini;
+        QVERIFY(ini.load(env.file("Labrivo.ini")));
+        ini.writeString("LABORATORIO", "telefono", "06 123");
+        ini.writeString("Laboratorio", "Responsabile", QString::fromUtf8("Dott. Niccolò"));
+        ini.writeString("Numerazione Rapporti", "Indicazione Anno Solare", QString::fromUtf8("Sì"));
+        ini.writeString("Laboratorio", "Libero", "riga uno\r\nriga due\n");
+        QCOMPARE(ini.readString("Laboratorio", "Telefono"), QString("06 123"));
+        QVERIFY(ini.save());
+        QCOMPARE(env.read("Labrivo.ini"), BOM
+                     + "[Laboratorio]\n"
+                       "Denominazione=Alfa\n"
+                       "Sconosciuto=resta\n"
+                       "Telefono=06 123\n"
+                       "Responsabile=Dott. Niccol\xC3\xB2\n"
+                       "Libero=riga uno  riga due \n"
+                       "\n"
+                       "[Altro]\n"
+                       "K=v\n"
+                       "riga senza uguale\n"
+                       "\n"
+                       "[Numerazione Rapporti]\n"
+                       "Indicazione Anno Solare=S\xC3\xAC\n"
+                       "\n");
+    }
+
+    void missingFile()
+    {
+        TestEnv env;
+        KeyValueFile ini;
+        QVERIFY(ini.load(env.file("Labrivo.ini")));
+        QCOMPARE(ini.readString("Laboratorio", "Denominazione"), QString());
+        QVERIFY(ini.save());
+        QCOMPARE(env.read("Labrivo.ini"), BOM);
+    }
+
+    // A file saved by hand in the 8-bit code page keeps its accented letters.
+    void eightBitFile()
+    {
+        TestEnv env;
+        env.write("Labrivo.ini", "[Laboratorio]\nComune=Forl\xEC\n");
+        KeyValueFile ini;
+        QVERIFY(ini.load(env.file("Labrivo.ini")));
+        QCOMPARE(ini.readString("Laboratorio", "Comune"), QString::fromUtf8("Forlì"));
+        QVERIFY(ini.save());
+        QCOMPARE(env.read("Labrivo.ini"), BOM + "[Laboratorio]\nComune=Forl\xC3\xAC\n\n");
+    }
+
+    void folderInPlaceOfTheFile()
+    {
+        TestEnv env;
+        QVERIFY(QDir(env.folder()).mkpath("Labrivo.ini"));
+        env.write("Labrivo.ini/dentro.txt", "x");
+        KeyValueFile ini;
+        QVERIFY(!ini.load(env.file("Labrivo.ini")));
+        ini.writeString("Laboratorio", "Denominazione", "Alfa");
+        QVERIFY(!ini.save());
+        QVERIFY(QFileInfo(env.file("Labrivo.ini")).isDir());
+        QCOMPARE(env.read("Labrivo.ini/dentro.txt"), QByteArray("x"));
+        QCOMPARE(QDir(env.folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList({"Labrivo.ini"}));
+    }
+
+    // The disk fills up half-way through a save: the old file stays whole, no leftovers.
+    void failedSaveKeepsTheOldFile()
+    {
+        TestEnv env;
+        const QByteArray old = BOM + "[Laboratorio]\nDenominazione=Alfa\n\n";
+        env.write("Labrivo.ini", old);
+        KeyValueFile ini;
+        QVERIFY(ini.load(env.file("Labrivo.ini")));
+        ini.writeString("Laboratorio", "Libero", QString(4 << 20, 'x'));
+        {
+            FileSizeLimit limit(2 << 20);
+            QVERIFY(limit.active());
+            QVERIFY(!ini.save());
+        }
+        QCOMPARE(env.read("Labrivo.ini"), old);
+        QCOMPARE(QDir(env.folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList({"Labrivo.ini"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKeyValue)
+#include "test_keyvalue.moc"

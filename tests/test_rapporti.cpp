@@ -1,0 +1,794 @@
+#include <QtTest>
+
+#include "common/core/RecordTable.h"
+#include "platform/Controls.h"
+#include "platform/core/Clock.h"
+#include "platform/core/ShortString.h"
+#include "reports/Rapporti.h"
+#include "reports/core/SchedaRapporto.h"
+#include "shell/Avvio.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestEnv.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const int S = SchedaRapporto::Size;
+const QByteArray Bom("\xEF\xBB\xBF");
+const QString Archive = QStringLiteral("2026.rap");
+const QString Ini = QStringLiteral("Labrivo.ini");
+
+// A stored report with the given fields (record field names), everything else empty.
+QByteArray report(const QList<QPair<QString, QString>>& values)
+{
+    QByteArray r(S, '\0');
+    for (const auto& [name, value] : values) {
+        const FieldDef* f = SchedaRapporto::Table().find(name);
+        Q_ASSERT(f);
+        ShortString::ScriviCampo(r.data() + f->offset, f->capacity, value);
+    }
+    return r;
+}
+
+QByteArray field(const QByteArray& file, int record, int offset, int size)
+{
+    return file.mid((record - 1) * S + offset, size);
+}
+
+QByteArray shortStr(const QByteArray& text) { return char(text.size()) + text; }
+
+QString focusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
+template <class T = TEdit>
+T* control(const QString& name)
+{
+    T* w = frmRapporti->findChild<T*>(name);
+    Q_ASSERT(w);
+    return w;
+}
+
+TEdit* edit(const QString& name) { return control<TEdit>(name); }
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+void typeAccented(QWidget* w, QChar ch)
+{
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+// The report window and the launcher of one test, the archive of 2026 open.
+struct Session {
+    TestEnv env;
+    Session()
+    {
+        frmAvvio = new TfrmAvvio(nullptr);
+        frmRapporti = new TfrmRapporti(nullptr);
+        frmRapporti->lblFile->setText(env.file(Archive));
+    }
+    ~Session()
+    {
+        delete frmRapporti;
+        frmRapporti = nullptr;
+        delete frmAvvio;
+        frmAvvio = nullptr;
+    }
+    void show()
+    {
+        frmRapporti->Show();
+        QVERIFY(QTest::qWaitForWindowActive(frmRapporti));
+    }
+    // Fills what Save asks for.
+    void fillMandatory()
+    {
+        frmRapporti->txtLaboratorio->setText(QStringLiteral("Lab"));
+        frmRapporti->txtCliente->setText(QStringLiteral("Cliente"));
+        frmRapporti->txtAnalisi->setText(QStringLiteral("Chimica"));
+        frmRapporti->txtCampione->setText(QStringLiteral("Acqua"));
+    }
+};
+
+} // namespace
+
+class TestRapporti : public QObject {
+    Q_OBJECT
+private slots:
+    void recordLayoutAndLengths();
+    void nuovoNumbering_data();
+    void nuovoNumbering();
+    void nuovoKeepsCardOnBadStart_data();
+    void nuovoKeepsCardOnBadStart();
+    void nuovoFailuresLeaveCard();
+    void unwritableSettingsStillWork();
+    void mandatoryFieldsInOrder_data();
+    void mandatoryFieldsInOrder();
+    void saveAppendsThenOverwrites();
+    void incompleteArchiveCountsWholeRecords();
+    void failedSaveLosesNothing();
+    void navigation();
+    void navigationOnEmptyArchive();
+    void laboratoryDataRoundTrip();
+    void laboratoryDataFirstUse();
+    void pagesAndFocus();
+    void returnChainAndDateFields();
+    void digitOnlyAndCleanedFields();
+    void highlightRecolours();
+    void timeOfReceipt_data();
+    void timeOfReceipt();
+    void hints();
+};
+
+void TestRapporti::recordLayoutAndLengths()
+{
+    const RecordTable& t = SchedaRapporto::Table();
+    QCOMPARE(t.size(), 13494);
+    QCOMPARE(int(t.fields().size()), 186);
+    const QList<QPair<QString, int>> offsets = {
+        {"Laboratorio", 0}, {"LiberoLab", 494}, {"ProvRes", 853}, {"NumRap", 936}, {"OraRic", 1605},
+        {"Parametro01", 1684}, {"Parametro30", 5193}, {"Metodo01", 5314}, {"Metodo30", 8823},
+        {"UM30", 9843}, {"Risultato01", 9874}, {"Risultato30", 10773}, {"Limite30", 11703},
+        {"Osservazioni", 11734}, {"Consegnato", 11985}, {"File01", 11988}, {"Desc01", 12741}, {"Desc03", 13243},
+    };
+    for (const auto& [name, offset] : offsets) {
+        QVERIFY2(t.find(name), qPrintable(name));
+        QCOMPARE(t.find(name)->offset, offset);
+    }
+    const FieldDef& last = t.fields().back();
+    QCOMPARE(last.offset + last.capacity + 1, 13494);
+
+    Session s;
+    QCOMPARE(frmRapporti->findChildren<QLineEdit*>().size(), 179);
+    int edits = 0;
+    for (const FieldDef& f : t.fields()) {
+        if (auto* e = frmRapporti->findChild<QLineEdit*>(f.control)) {
+            QCOMPARE(e->maxLength(), f.capacity);
+            ++edits;
+        } else {
+            QVERIFY2(frmRapporti->findChild<QWidget*>(f.control), qPrintable(f.control));
+        }
+    }
+    QCOMPARE(edits, 179);
+    QCOMPARE(edit("txtProvRes")->maxLength(), 2);
+    QCOMPARE(edit("txtLimite30")->maxLength(), 30);
+}
+
+void TestRapporti::nuovoNumbering_data()
+{
+    QTest::addColumn<QByteArray>("ini"); // empty: no settings file
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("number");
+
+    const QByteArray start100 = "[Numerazione Rapporti]\nInizio=100\nIndicazione Anno Solare=";
+    QTest::newRow("no settings, no archive") << QByteArray() << -1 << "1";
+    QTest::newRow("empty start") << QByteArray("[Numerazione Rapporti]\nInizio=\n") << 2 << "3";
+    QTest::newRow("year flag") << start100 + "S\xC3\xAC\n" << 4 << "104/2026";
+    QTest::newRow("flag No") << start100 + "No\n" << 4 << "104";
+    QTest::newRow("flag lower case") << start100 + "s\xC3\xAC\n" << 4 << "104";
+    QTest::newRow("flag empty") << start100 + "\n" << 4 << "104";
+    QTest::newRow("start with blanks") << QByteArray("[numerazione rapporti]\ninizio =  7 \n") << 0 << "7";
+}
+
+void TestRapporti::nuovoNumbering()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(int, stored);
+    QFETCH(QString, number);
+    Session s;
+    if (!ini.isEmpty())
+        s.env.write(Ini, ini);
+    if (stored >= 0)
+        s.env.write(Archive, QByteArray(stored * S, 'x'));
+    s.show();
+    frmRapporti->txtLaboratorio->setText(QStringLiteral("Lab Uno"));
+    frmRapporti->txtResponsabile->setText(QStringLiteral("Dr. Neri"));
+    frmRapporti->chkConsegnato->setChecked(true);
+    frmRapporti->lblFile02->setText(QStringLiteral("/a/b.pdf"));
+    frmRapporti->btnRisultati_AClick();
+
+    click(frmRapporti->cmdNuovo);
+    QVERIFY(s.env.messages.isEmpty());
+    QCOMPARE(frmRapporti->txtNumRap->text(), number);
+    QCOMPARE(frmRapporti->txtData->text(), QStringLiteral("15/03/2026"));
+    QCOMPARE(focusName(), QStringLiteral("txtCliente"));
+    QVERIFY(frmRapporti->panDatiGen->isVisible());
+    QCOMPARE(frmRapporti->txtLaboratorio->text(), QStringLiteral("Lab Uno"));
+    QCOMPARE(frmRapporti->txtResponsabile->text(), QString());
+    QVERIFY(!frmRapporti->chkConsegnato->isChecked());
+    QCOMPARE(frmRapporti->lblFile02->text(), QString());
+    QCOMPARE(frmRapporti->lblPosizione->text(), QString());
+    // The archive is counted, never written; a missing one is created empty.
+    QCOMPARE(s.env.read(Archive).size(), qMax(stored, 0) * S);
+    QVERIFY(s.env.exists(Archive));
+
+    // Twice without saving: the same number.
+    click(frmRapporti->cmdNuovo);
+    QCOMPARE(frmRapporti->txtNumRap->text(), number);
+}
+
+void TestRapporti::nuovoKeepsCardOnBadStart_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("letters") << QByteArray("abc") << 0;
+    QTest::newRow("decimal") << QByteArray("12,5") << 0;
+    QTest::newRow("inner blank") << QByteArray("1 2") << 0;
+    QTest::newRow("too large") << QByteArray("99999999999") << 0;
+    QTest::newRow("sum beyond the largest number") << QByteArray("2147483647") << 1;
+}
+
+void TestRapporti::nuovoKeepsCardOnBadStart()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(int, stored);
+    Session s;
+    s.env.write(Ini, "[Numerazione Rapporti]\nInizio=" + start + "\n");
+    s.env.write(Archive, QByteArray(stored * S, 'x'));
+    s.show();
+    frmRapporti->txtNumRap->setText(QStringLiteral("7"));
+    frmRapporti->txtData->setText(QStringLiteral("01/01/2026"));
+    QTest::keyClicks(frmRapporti->txtCliente, "ACME");
+    frmRapporti->lblPosizione->setText(QStringLiteral("1"));
+
+    click(frmRapporti->cmdNuovo);
+    QCOMPARE(s.env.messages.size(), 1);
+    QCOMPARE(s.env.last().kind, Msg::Kind::Error);
+    QCOMPARE(s.env.last().text, ArchiveText::ErroreAccesso);
+    QCOMPARE(frmRapporti->txtNumRap->text(), QStringLiteral("7"));
+    QCOMPARE(frmRapporti->txtData->text(), QStringLiteral("01/01/2026"));
+    QCOMPARE(frmRapporti->txtCliente->text(), QStringLiteral("ACME"));
+    QCOMPARE(frmRapporti->lblPosizione->text(), QStringLiteral("1"));
+}
+
+void TestRapporti::nuovoFailuresLeaveCard()
+{
+    Session s;
+    s.show();
+    frmRapporti->txtNumRap->setText(QStringLiteral("7"));
+    frmRapporti->txtCliente->setText(QStringLiteral("ACME"));
+
+    // The archive's place taken by a folder.
+    QVERIFY(QDir().mkpath(s.env.file(Archive)));
+    click(frmRapporti->cmdNuovo);
+    QCOMPARE(s.env.last().text, ArchiveText::ErroreAccesso);
+    QCOMPARE(frmRapporti->txtCliente->text(), QStringLiteral("ACME"));
+    QCOMPARE(frmRapporti->txtNumRap->text(), QStringLiteral("7"));
+
+    // The settings file cannot be read.
+    QVERIFY(QDir().rmdir(s.env.file(Archive)));
+    QFile::remove(s.env.file(Ini));
+    QVERIFY(QDir().mkpath(s.env.file(Ini)));
+    s.env.clearMessages();
+    click(frmRapporti->cmdNuovo);
+    QCOMPARE(s.env.messages.size(), 1);
+    QCOMPARE(s.env.last().text, ArchiveText::ErroreAccesso);
+    QCOMPARE(frmRapporti->txtCliente->text(), QStringLiteral("ACME"));
+    QVERIFY(!s.env.exists(Archive));
+}
+
+void TestRapporti::unwritableSettingsStillWork()
+{
+    Session s;
+    const QByteArray ini = Bom
+        + "[Laboratorio]\nDenominazione=Lab Acque\n\n[Numerazione Rapporti]\nInizio=20\nIndicazione Anno Solare=No\n\n";
+    s.env.write(Ini, ini);
+    s.env.write(Archive, QByteArray(2 * S, 'x'));
+    {
+        // No file may grow beyond two bytes: the settings file cannot be rewritten.
+        FileSizeLimit limit(2);
+        QVERIFY(limit.active());
+        s.show();
+        QCOMPARE(frmRapporti->txtLaboratorio->text(), QStringLiteral("Lab Acque"));
+        click(frmRapporti->cmdNuovo);
+        QVERIFY(s.env.messages.isEmpty());
+        QCOMPARE(frmRapporti->txtNumRap->text(), QStringLiteral("22"));
+
+        // Closing cannot store the data, and still returns to the launcher.
+        frmRapporti->txtLaboratorio->setText(QStringLiteral("Altro"));
+        click(frmRapporti->cmdEsci);
+    }
+    QVERIFY(s.env.messages.isEmpty());
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(!frmRapporti->isVisible());
+    QCOMPARE(s.env.read(Ini), ini);
+}
+
+void TestRapporti::mandatoryFieldsInOrder_data()
+{
+    QTest::addColumn<QString>("empty"); // the fields left empty, blank-separated
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("warning");
+    const QString p = QString::fromUtf8("Attenzione: per salvare il rapporto di prova è necessario indicare ");
+    QTest::newRow("laboratory before customer") << "txtLaboratorio txtCliente" << "txtLaboratorio"
+                                                << p + QString::fromUtf8("la denominazione del Laboratorio.");
+    QTest::newRow("customer") << "txtCliente txtAnalisi" << "txtCliente" << p + "il nome del committente.";
+    QTest::newRow("number") << "txtNumRap txtCampione" << "txtNumRap"
+                            << p + "il numero progressivo del documento.";
+    QTest::newRow("date") << "txtData txtAnalisi" << "txtData" << p + "la data di emissione del documento.";
+    QTest::newRow("analysis") << "txtAnalisi txtCampione" << "txtAnalisi" << p + "la tipologia di analisi effettuata.";
+    QTest::newRow("sample, blanks only") << "txtCampione" << "txtCampione" << p + "il campione analizzato.";
+}
+
+void TestRapporti::mandatoryFieldsInOrder()
+{
+    QFETCH(QString, empty);
+    QFETCH(QString, focus);
+    QFETCH(QString, warning);
+    Session s;
+    s.show();
+    click(frmRapporti->cmdNuovo);
+    s.fillMandatory();
+    for (const QString& name : empty.split(QLatin1Char(' ')))
+        edit(name)->setText(QStringLiteral("  "));
+    frmRapporti->btnRisultati_AClick();
+    frmRapporti->btnAvantiClick();
+    const QByteArray before = s.env.read(Archive);
+
+    click(frmRapporti->cmdSalva);
+    QCOMPARE(s.env.messages.size(), 1);
+    QCOMPARE(s.env.last().kind, Msg::Kind::Warning);
+    QCOMPARE(s.env.last().text, warning);
+    QCOMPARE(focusName(), focus);
+    QVERIFY(frmRapporti->panDatiGen->isVisible());
+    QVERIFY(!frmRapporti->panRisultati->isVisible());
+    QCOMPARE(s.env.read(Archive), before);
+    QCOMPARE(frmRapporti->lblPosizione->text(), QString());
+}
+
+void TestRapporti::saveAppendsThenOverwrites()
+{
+    Session s;
+    const QByteArray r1 = report({{"Cliente", "Uno"}});
+    const QByteArray r2 = report({{"Cliente", "Due"}});
+    s.env.write(Archive, r1 + r2);
+    s.env.write(Ini, "[Laboratorio]\nDenominazione=Lab Acque\n");
+    s.show();
+    click(frmRapporti->cmdNuovo);
+    QCOMPARE(frmRapporti->txtNumRap->text(), QStringLiteral("3"));
+    QTest::keyClicks(frmRapporti->txtCliente, "  ACME srl  ");
+    QTest::keyClicks(frmRapporti->txtComuneRes, "Citt");
+    typeAccented(frmRapporti->txtComuneRes, QChar(0xE0));
+    QTest::keyClicks(frmRapporti->txtAnalisi, "Chimica");
+    QTest::keyClicks(frmRapporti->txtCampione, "Acqua");
+    QTest::keyClicks(frmRapporti->txtRisultato[29], "7,2");
+    frmRapporti->lblDesc03->setText(QStringLiteral("Verbale"));
+
+    click(frmRapporti->cmdSalva);
+    QCOMPARE(s.env.last().kind, Msg::Kind::Information);
+    QCOMPARE(s.env.last().text, QString::fromUtf8("La scheda corrente è stata inserita in archivio."));
+    QCOMPARE(frmRapporti->lblPosizione->text(), QStringLiteral("3"));
+    QByteArray file = s.env.read(Archive);
+    QCOMPARE(file.size(), 3 * S);
+    QCOMPARE(file.left(2 * S), r1 + r2);
+    QCOMPARE(field(file, 3, 0, 10), shortStr("Lab Acque"));
+    QCOMPARE(field(file, 3, 745, 9), shortStr("ACME srl"));
+    QCOMPARE(field(file, 3, 856, 6), shortStr("Citt\xE0"));
+    QCOMPARE(field(file, 3, 936, 2), shortStr("3"));
+    QCOMPARE(field(file, 3, 967, 11), shortStr("15/03/2026"));
+    QCOMPARE(field(file, 3, 10773, 4), shortStr("7,2"));
+    QCOMPARE(field(file, 3, 11985, 3), QByteArray("\x02No"));
+    QCOMPARE(field(file, 3, 13243, 8), shortStr("Verbale"));
+
+    // Saving again at once rewrites record 3 in place.
+    frmRapporti->txtCliente->setText(QStringLiteral("ACME spa"));
+    frmRapporti->chkConsegnato->setChecked(true);
+    click(frmRapporti->cmdSalva);
+    QCOMPARE(s.env.last().text,
+             QString::fromUtf8("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+    QCOMPARE(frmRapporti->lblPosizione->text(), QStringLiteral("3"));
+    const QByteArray again = s.env.read(Archive);
+    QCOMPARE(again.size(), 3 * S);
+    QCOMPARE(again.left(2 * S), r1 + r2);
+    QCOMPARE(field(again, 3, 745, 9), shortStr("ACME spa"));
+    QCOMPARE(field(again, 3, 11985, 3), QByteArray("\x02S\xEC"));
+
+    // A stored report loaded and saved overwrites its own record only.
+    click(frmRapporti->cmdPrimo);
+    s.fillMandatory();
+    frmRapporti->txtNumRap->setText(QStringLiteral("1"));
+    frmRapporti->txtData->setText(QStringLiteral("02/01/2026"));
+    click(frmRapporti->cmdSalva);
+    const QByteArray third = s.env.read(Archive);
+    QCOMPARE(third.size(), 3 * S);
+    QCOMPARE(field(third, 1, 745, 8), shortStr("Cliente"));
+    QCOMPARE(third.mid(S), again.mid(S));
+}
+
+void TestRapporti::incompleteArchiveCountsWholeRecords()
+{
+    Session s;
+    const QByteArray whole = report({{"Cliente", "Uno"}}) + report({{"Cliente", "Due"}});
+    s.env.write(Archive, whole + QByteArray(S / 2, 'z'));
+    s.env.write(Ini, "[Numerazione Rapporti]\nInizio=10\n");
+    s.show();
+    click(frmRapporti->cmdNuovo);
+    QCOMPARE(frmRapporti->txtNumRap->text(), QStringLiteral("12"));
+    s.fillMandatory();
+    click(frmRapporti->cmdSalva);
+    QCOMPARE(frmRapporti->lblPosizione->text(), QStringLiteral("3"));
+    const QByteArray file = s.env.read(Archive);
+    QCOMPARE(file.size(), 3 * S);
+    QCOMPARE(file.left(2 * S), whole);
+    QCOMPARE(field(file, 3, 745, 8), shortStr("Cliente"));
+}
+
+void TestRapporti::failedSaveLosesNothing()
+{
+    Session s;
+    const QByteArray stored = report({{"Cliente", "Uno"}}) + report({{"Cliente", "Due"}});
+    s.env.write(Archive, stored);
+    s.show();
+    click(frmRapporti->cmdNuovo);
+    s.fillMandatory();
+    {
+        // The disk fills up in the middle of the new record.
+        FileSizeLimit limit(2 * S + 100);
+        QVERIFY(limit.active());
+        click(frmRapporti->cmdSalva);
+    }
+    QCOMPARE(s.env.messages.size(), 1);
+    QCOMPARE(s.env.last().text, ArchiveText::ErroreAccesso);
+    QCOMPARE(s.env.read(Archive), stored);
+    QCOMPARE(frmRapporti->lblPosizione->text(), QString());
+
+    // A folder in the archive's place.
+    frmRapporti->lblFile->setText(s.env.file("2025.rap"));
+    QVERIFY(QDir().mkpath(s.env.file("2025.rap")));
+    s.env.clearMessages();
+    click(frmRapporti->cmdSalva);
+    click(frmRapporti->cmdPrimo);
+    QCOMPARE(s.env.messages.size(), 2);
+    QCOMPARE(s.env.messages[0].text, ArchiveText::ErroreAccesso);
+    QCOMPARE(s.env.messages[1].text, ArchiveText::ErroreAccesso);
+    QCOMPARE(frmRapporti->txtCliente->text(), QStringLiteral("Cliente"));
+    QVERIFY(QFileInfo(s.env.file("2025.rap")).isDir());
+}
+
+void TestRapporti::navigation()
+{
+    Session s;
+    QByteArray corrupt = report({{"Laboratorio", "Lab Due"}, {"Cliente", "C2"}, {"Consegnato", "No"}});
+    corrupt[847] = char(200); // CapRes: a length beyond its capacity of 5
+    memcpy(corrupt.data() + 848, "12345", 5);
+    s.env.write(Archive,
+                report({{"Laboratorio", "Lab Uno"}, {"Responsabile", "Dr. Uno"}, {"Cliente", "C1"},
+                        {"Consegnato", QString::fromUtf8("Sì")}, {"Parametro16", "pH"}, {"File01", "/x.pdf"}})
+                    + corrupt
+                    + report({{"Laboratorio", "Lab Tre"}, {"Cliente", "C3"}, {"Consegnato", ""}}));
+    s.show();
+    frmRapporti->btnRisultati_AClick();
+    frmRapporti->btnAvantiClick();
+    auto shown = [] {
+        return frmRapporti->lblPosizione->text() + QLatin1Char(' ') + frmRapporti->txtCliente->text();
+    };
+
+    click(frmRapporti->cmdAvanti); // a new card goes to the first report
+    QCOMPARE(shown(), QStringLiteral("1 C1"));
+    QCOMPARE(frmRapporti->txtLaboratorio->text(), QStringLiteral("Lab Uno"));
+    QCOMPARE(frmRapporti->txtResponsabile->text(), QStringLiteral("Dr. Uno"));
+    QCOMPARE(frmRapporti->txtParametro[15]->text(), QStringLiteral("pH"));
+    QCOMPARE(frmRapporti->lblFile01->text(), QStringLiteral("/x.pdf"));
+    QVERIFY(frmRapporti->chkConsegnato->isChecked());
+    QVERIFY(frmRapporti->panPagina02->isVisible()); // the page stays
+
+    click(frmRapporti->cmdAvanti);
+    QCOMPARE(shown(), QStringLiteral("2 C2"));
+    QCOMPARE(frmRapporti->txtCapRes->text(), QStringLiteral("12345"));
+    QCOMPARE(frmRapporti->txtLaboratorio->text(), QStringLiteral("Lab Due"));
+    QVERIFY(!frmRapporti->chkConsegnato->isChecked());
+    QCOMPARE(frmRapporti->lblFile01->text(), QString());
+    click(frmRapporti->cmdAvanti);
+    QCOMPARE(shown(), QStringLiteral("3 C3"));
+    QVERIFY(!frmRapporti->chkConsegnato->isChecked()); // an empty flag leaves the box
+    click(frmRapporti->cmdPrimo);
+    click(frmRapporti->cmdUltimo);
+    QVERIFY(frmRapporti->chkConsegnato->isChecked());
+    QCOMPARE(shown(), QStringLiteral("3 C3"));
+    click(frmRapporti->cmdAvanti); // at the last: nothing
+    QCOMPARE(shown(), QStringLiteral("3 C3"));
+    click(frmRapporti->cmdIndietro);
+    QCOMPARE(shown(), QStringLiteral("2 C2"));
+    click(frmRapporti->cmdIndietro);
+    click(frmRapporti->cmdIndietro); // at the first: nothing
+    QCOMPARE(shown(), QStringLiteral("1 C1"));
+    click(frmRapporti->cmdNuovo);
+    click(frmRapporti->cmdIndietro); // a new card goes to the first report
+    QCOMPARE(shown(), QStringLiteral("1 C1"));
+    QVERIFY(s.env.messages.isEmpty());
+}
+
+void TestRapporti::navigationOnEmptyArchive()
+{
+    Session s;
+    s.show();
+    frmRapporti->txtCliente->setText(QStringLiteral("ACME"));
+    frmRapporti->lblPosizione->setText(QStringLiteral("4"));
+    for (TPicture* cmd : {frmRapporti->cmdPrimo, frmRapporti->cmdUltimo, frmRapporti->cmdIndietro}) {
+        click(cmd);
+        QCOMPARE(s.env.last().kind, Msg::Kind::Information);
+        QCOMPARE(s.env.last().text, QStringLiteral("L'archivio non contiene nessuna scheda."));
+        QCOMPARE(frmRapporti->lblPosizione->text(), QStringLiteral("4"));
+    }
+    click(frmRapporti->cmdAvanti);
+    QCOMPARE(s.env.messages.size(), 4);
+    QCOMPARE(frmRapporti->lblPosizione->text(), QString());
+    QCOMPARE(frmRapporti->txtCliente->text(), QStringLiteral("ACME"));
+    QCOMPARE(s.env.read(Archive).size(), 0);
+    QVERIFY(s.env.exists(Archive));
+}
+
+void TestRapporti::laboratoryDataRoundTrip()
+{
+    Session s;
+    s.env.write(Ini,
+                "; hand-written\n[Altro]\nChiave=valore\n\n[laboratorio]\nDenominazione = Lab Acque \n"
+                "Indirizzo=Via Roma 1\nComune=00100 Citt\xC3\xA0 (RM)\nPartita=01234567890\nCodice=ABCDEF\n"
+                "Email=lab@x.it\nTelefono=06 123\nLibero=Accreditato\nResponsabile=Dr. Neri\nExtra=1\n");
+    s.env.write(Archive, report({{"Laboratorio", "Lab\rStorico"}, {"Responsabile", "Dr. Bianchi"}}));
+    s.show();
+    QCOMPARE(frmRapporti->txtLaboratorio->text(), QStringLiteral("Lab Acque"));
+    QCOMPARE(frmRapporti->txtCittaLab->text(), QString::fromUtf8("00100 Città (RM)"));
+    QCOMPARE(frmRapporti->txtResponsabile->text(), QStringLiteral("Dr. Neri"));
+    QCOMPARE(frmRapporti->txtLiberoLab->text(), QStringLiteral("Accreditato"));
+
+    click(frmRapporti->cmdEsci);
+    const QByteArray head = Bom + "[Altro]\nChiave=valore\n\n[laboratorio]\n";
+    QCOMPARE(s.env.read(Ini),
+             head
+                 + "Denominazione=Lab Acque\nIndirizzo=Via Roma 1\nComune=00100 Citt\xC3\xA0 (RM)\n"
+                   "Partita=01234567890\nCodice=ABCDEF\nEmail=lab@x.it\nTelefono=06 123\nLibero=Accreditato\n"
+                   "Responsabile=Dr. Neri\nExtra=1\n\n");
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(!frmRapporti->isVisible());
+
+    // A stored report's laboratory becomes the laboratory data; a line break in a
+    // value is written as a blank; blanks typed around a value are not stored.
+    s.show();
+    click(frmRapporti->cmdPrimo);
+    frmRapporti->txtIndirizzoLab->setText(QStringLiteral("  Via Po 2  "));
+    frmRapporti->Close();
+    QCOMPARE(s.env.read(Ini),
+             head
+                 + "Denominazione=Lab Storico\nIndirizzo=Via Po 2\nComune=\nPartita=\nCodice=\nEmail=\n"
+                   "Telefono=\nLibero=\nResponsabile=Dr. Bianchi\nExtra=1\n\n");
+}
+
+void TestRapporti::laboratoryDataFirstUse()
+{
+    Session s;
+    s.show();
+    QCOMPARE(s.env.read(Ini), Bom);
+    QCOMPARE(frmRapporti->txtLaboratorio->text(), QString());
+    frmRapporti->txtLaboratorio->setText(QStringLiteral("Lab"));
+    frmRapporti->txtResponsabile->setText(QStringLiteral("Dr. Neri"));
+    click(frmRapporti->cmdNuovo); // empties the manager
+    click(frmRapporti->cmdEsci);
+    QCOMPARE(s.env.read(Ini),
+             Bom
+                 + "[Laboratorio]\nDenominazione=Lab\nIndirizzo=\nComune=\nPartita=\nCodice=\nEmail=\nTelefono=\n"
+                   "Libero=\nResponsabile=\n\n");
+    s.show();
+    QCOMPARE(frmRapporti->txtLaboratorio->text(), QStringLiteral("Lab"));
+    QCOMPARE(frmRapporti->txtResponsabile->text(), QString());
+}
+
+void TestRapporti::pagesAndFocus()
+{
+    Session s;
+    s.show();
+    QVERIFY(frmRapporti->panDatiGen->isVisible());
+    QVERIFY(!frmRapporti->panRisultati->isVisible());
+    QVERIFY(!frmRapporti->btnDatiGen_A->isEnabled());
+    QVERIFY(!frmRapporti->btnRisultati_B->isEnabled());
+    QVERIFY(!frmRapporti->btnIndietro_A->isEnabled());
+    QVERIFY(!frmRapporti->btnAvanti_B->isEnabled());
+    QCOMPARE(frmRapporti->btnRisultati_A->text(), QStringLiteral("Risultati analitici  >>"));
+    QCOMPARE(frmRapporti->btnDatiGen_B->text(), QStringLiteral("<<  Dati generali"));
+
+    click(frmRapporti->btnRisultati_A);
+    QVERIFY(!frmRapporti->panDatiGen->isVisible());
+    QVERIFY(frmRapporti->panPagina01->isVisible());
+    QVERIFY(!frmRapporti->panPagina02->isVisible());
+    QCOMPARE(focusName(), QStringLiteral("txtParametro01"));
+    // Tab runs along the row.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("txtMetodo01"));
+
+    click(frmRapporti->btnAvanti);
+    QVERIFY(frmRapporti->panPagina02->isVisible());
+    QVERIFY(!frmRapporti->panPagina01->isVisible());
+    QCOMPARE(focusName(), QStringLiteral("txtParametro16"));
+
+    click(frmRapporti->btnIndietro_B);
+    QVERIFY(frmRapporti->panPagina01->isVisible());
+    QCOMPARE(focusName(), QStringLiteral("txtParametro01"));
+
+    click(frmRapporti->btnAvanti);
+    frmRapporti->txtAnalisi->setFocus();
+    click(frmRapporti->btnDatiGen_B);
+    QVERIFY(frmRapporti->panDatiGen->isVisible());
+    QVERIFY(!frmRapporti->panRisultati->isVisible());
+    QCOMPARE(focusName(), QStringLiteral("txtLaboratorio"));
+
+    // The results page always opens on rows 1 to 15.
+    click(frmRapporti->btnRisultati_A);
+    QVERIFY(frmRapporti->panPagina01->isVisible());
+    QVERIFY(!frmRapporti->panPagina02->isVisible());
+
+    // Showing the window again blanks the card on the general data page.
+    frmRapporti->Close();
+    s.show();
+    QVERIFY(frmRapporti->panDatiGen->isVisible());
+    QCOMPARE(focusName(), QStringLiteral("txtCliente"));
+}
+
+void TestRapporti::returnChainAndDateFields()
+{
+    Session s;
+    s.show();
+    const QStringList chain = {
+        "txtLaboratorio", "txtIndirizzoLab", "txtCittaLab", "txtPartitaIvaLab", "txtCodFiscLab", "txtEmailLab",
+        "txtTelLab", "txtLiberoLab", "txtCliente", "txtIndirizzoRes", "txtCapRes", "txtProvRes", "txtComuneRes",
+        "txtPartitaIva", "txtCodFisc", "txtNumRap", "txtData",
+    };
+    edit(chain.first())->setFocus();
+    for (int i = 1; i < chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(focusName(), chain[i]);
+    }
+    const QList<QPair<QString, QString>> more = {
+        {"txtAnalisi", "txtCampione"}, {"txtLuogoPrel", "txtDataPrel"}, {"txtContenitore", "txtDataRic"},
+        {"txtOraRic", "txtDataInizio"}, {"txtResponsabile", "txtLaboratorio"},
+    };
+    for (const auto& [from, to] : more) {
+        QTest::keyClick(edit(from), Qt::Key_Return);
+        QCOMPARE(focusName(), to);
+    }
+    QVERIFY(s.env.modalRuns.isEmpty());
+
+    // Every date field: Return or a letter opens the picker with its tag; Backspace
+    // and Delete empty it; nothing can be typed into it.
+    const QList<QPair<QString, QString>> dates = {
+        {"txtData", "rapporti_data"}, {"txtDataPrel", "rapporti_dataprel"}, {"txtDataRic", "rapporti_dataric"},
+        {"txtDataInizio", "rapporti_datainizio"}, {"txtDataFine", "rapporti_datafine"},
+    };
+    for (const auto& [name, tag] : dates) {
+        TEdit* date = edit(name);
+        date->setText(QStringLiteral("01/02/2026"));
+        QStringList tags;
+        auto driver = [&tags](QDialog* d) {
+            tags << d->findChild<QLabel*>(QStringLiteral("lblMemory"))->text();
+        };
+        s.env.dialogs = {driver, driver};
+        s.env.modalRuns.clear();
+        QTest::keyClick(date, Qt::Key_Return);
+        QTest::keyClick(date, Qt::Key_X);
+        QTest::keyClick(date, Qt::Key_Shift);
+        QCOMPARE(s.env.modalRuns, QStringList({"TfrmCalendario", "TfrmCalendario"}));
+        QCOMPARE(tags, QStringList({tag, tag}));
+        QCOMPARE(date->text(), QStringLiteral("01/02/2026"));
+        QTest::keyClick(date, Qt::Key_Backspace);
+        QCOMPARE(date->text(), QString());
+        date->setText(QStringLiteral("01/02/2026"));
+        QTest::keyClick(date, Qt::Key_Delete);
+        QCOMPARE(date->text(), QString());
+        QCOMPARE(s.env.modalRuns.size(), 2);
+    }
+}
+
+void TestRapporti::digitOnlyAndCleanedFields()
+{
+    Session s;
+    s.show();
+    for (TEdit* vat : {frmRapporti->txtPartitaIva, frmRapporti->txtPartitaIvaLab}) {
+        QTest::keyClicks(vat, "12a-3 ,4");
+        QCOMPARE(vat->text(), QStringLiteral("1234"));
+        QTest::keyClick(vat, Qt::Key_Home); // swallowed: the caret stays at the end
+        QTest::keyClicks(vat, "5");
+        QTest::keyClick(vat, Qt::Key_Left);
+        QTest::keyClicks(vat, "6");
+        QTest::keyClick(vat, Qt::Key_Backspace);
+        QTest::keyClick(vat, Qt::Key_Backspace);
+        QCOMPARE(vat->text(), QStringLiteral("1235"));
+    }
+
+    TEdit* prov = frmRapporti->txtProvRes;
+    QTest::keyClicks(prov, "r");
+    QCOMPARE(prov->text(), QStringLiteral("R"));
+    QTest::keyClicks(prov, "m");
+    QCOMPARE(prov->text(), QStringLiteral("RM"));
+
+    for (TEdit* code : {frmRapporti->txtCodFisc, frmRapporti->txtCodFiscLab}) {
+        QTest::keyClicks(code, " rss");
+        typeAccented(code, QChar(0xE0));
+        QTest::keyClicks(code, "1 ");
+        QCOMPARE(code->text(), QString::fromUtf8("RSSà1"));
+    }
+
+    TEdit* email = frmRapporti->txtEmailLab;
+    QTest::keyClicks(email, "lab@x.it ");
+    QCOMPARE(email->text(), QStringLiteral("lab@x.it"));
+    email->setFocus();
+    email->setText(QStringLiteral("  a@b.it  ")); // pasted
+    frmRapporti->txtTelLab->setFocus();
+    QCOMPARE(email->text(), QStringLiteral("a@b.it"));
+
+    // Other fields keep what is typed.
+    QTest::keyClicks(frmRapporti->txtCliente, "acme ");
+    QCOMPARE(frmRapporti->txtCliente->text(), QStringLiteral("acme "));
+    QTest::keyClicks(frmRapporti->txtRisultato[0], "abc");
+    QCOMPARE(frmRapporti->txtRisultato[0]->text(), QStringLiteral("abc"));
+}
+
+void TestRapporti::highlightRecolours()
+{
+    Session s;
+    s.show();
+    const QList<QPair<TEdit*, QString>> rests = {
+        {frmRapporti->txtLaboratorio, "#f0f8ff"}, {frmRapporti->txtAnalisi, "#ffffff"},
+        {frmRapporti->txtDataRic, "#f0f8ff"}, {frmRapporti->txtNumRap, "#ffffff"},
+    };
+    const int objects = frmRapporti->findChildren<QObject*>().size();
+    for (int round = 0; round < 20; ++round) {
+        for (const auto& [e, rest] : rests) {
+            e->setFocus();
+            QVERIFY(e->styleSheet().contains(QLatin1String("#ffff00")));
+            QVERIFY(e->styleSheet().contains(QLatin1String("#87ceeb"), Qt::CaseInsensitive));
+            frmRapporti->txtOsservazioni->setFocus();
+            QVERIFY2(e->styleSheet().contains(rest), qPrintable(e->objectName()));
+            QVERIFY(!e->styleSheet().contains(QLatin1String("#ffff00")));
+        }
+    }
+    QCOMPARE(frmRapporti->findChildren<QObject*>().size(), objects);
+    // The results cells carry no highlight.
+    QCOMPARE(frmRapporti->txtParametro[0]->styleSheet(), QString());
+}
+
+void TestRapporti::timeOfReceipt_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("morning") << QTime(9, 5, 59) << "09:05";
+    QTest::newRow("afternoon") << QTime(14, 7) << "14:07";
+    QTest::newRow("midnight") << QTime(0, 0) << "00:00";
+}
+
+void TestRapporti::timeOfReceipt()
+{
+    QFETCH(QTime, time);
+    QFETCH(QString, shown);
+    Session s;
+    s.show();
+    Clock::SetFixed(QDateTime(QDate(2026, 3, 15), time));
+    click(frmRapporti->btnOraRic);
+    QCOMPARE(frmRapporti->txtOraRic->text(), shown);
+}
+
+void TestRapporti::hints()
+{
+    Session s;
+    QCOMPARE(frmRapporti->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    s.show();
+    QTest::mouseMove(frmRapporti->cmdSalva);
+    QCOMPARE(frmRapporti->panInfo->text(), QStringLiteral("Salva il rapporto di prova corrente in archivio."));
+    QTest::mouseMove(frmRapporti->txtCliente); // an edit keeps the last hint
+    QCOMPARE(frmRapporti->panInfo->text(), QStringLiteral("Salva il rapporto di prova corrente in archivio."));
+    QTest::mouseMove(frmRapporti->txtData);
+    QCOMPARE(frmRapporti->panInfo->text(),
+             QString::fromUtf8("Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario."));
+    QTest::mouseMove(frmRapporti->cmdNumerazione);
+    QCOMPARE(frmRapporti->panInfo->text(),
+             QStringLiteral("Imposta il numero iniziale per la numerazione dei rapporti di prova."));
+    // The empty toolbar strip between the pictures clears it.
+    QTest::mouseMove(frmRapporti, QPoint(364, 26));
+    QCOMPARE(frmRapporti->panInfo->text(), QString());
+}
+
+QTEST_MAIN(TestRapporti)
+#include "test_rapporti.moc"

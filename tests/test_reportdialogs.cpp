@@ -1,0 +1,496 @@
+#include <QtTest>
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "platform/Controls.h"
+#include "platform/core/ProgramFolder.h"
+#include "reports/MenuRapporti.h"
+#include "reports/Numerazione.h"
+#include "reports/Rapporti.h"
+#include "reports/core/GuidaRapporti.h"
+#include "reports/core/Numerazione.h"
+#include "shell/Avvio.h"
+#include "shell/Calendario.h"
+#include "shell/Guida.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+const QByteArray kBom("\xEF\xBB\xBF");
+const QByteArray kSi("S\xC3\xAC"); // "Sì" in UTF-8
+const QString kYearWarning = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+const char* const kDateFields[] = {"txtData", "txtDataPrel", "txtDataRic", "txtDataInizio", "txtDataFine"};
+
+QLineEdit* dateField(const char* name) { return frmRapporti->findChild<QLineEdit*>(QLatin1String(name)); }
+
+} // namespace
+
+class TestReportDialogs : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv> env;
+
+    // Opens the numbering dialog as the report window's "N" picture does; drive runs
+    // while it is shown.
+    void withNumerazione(std::function<void(TfrmNumerazione*)> drive)
+    {
+        env->dialogs.push_back([drive](QDialog* d) {
+            auto* dlg = qobject_cast<TfrmNumerazione*>(d);
+            QVERIFY(dlg);
+            // Focus moves (and the field's exit handler runs) only in the active window.
+            dlg->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dlg));
+            drive(dlg);
+        });
+        ApriNumerazione(frmRapporti);
+        QCOMPARE(env->modalRuns, QStringList{QStringLiteral("TfrmNumerazione")});
+    }
+
+    static void retype(QLineEdit* edit, const QString& text)
+    {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+
+    static QByteArray settings(const QByteArray& inizio)
+    {
+        return "[Laboratorio]\nDenominazione=Lab\n\n[Numerazione Rapporti]\nInizio=" + inizio
+            + "\nIndicazione Anno Solare=" + kSi + "\n\n";
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>();
+        frmAvvio = new TfrmAvvio(nullptr);
+        frmRapporti = new TfrmRapporti(nullptr);
+        // The date fields the picker writes into, where the window does not have them yet.
+        for (const char* name : kDateFields) {
+            if (!dateField(name))
+                (new QLineEdit(frmRapporti))->setObjectName(QLatin1String(name));
+        }
+        frmMenuRapporti = new TfrmMenuRapporti(nullptr);
+    }
+    void cleanup()
+    {
+        delete frmMenuRapporti;
+        delete frmRapporti;
+        delete frmAvvio;
+        frmMenuRapporti = nullptr;
+        frmRapporti = nullptr;
+        frmAvvio = nullptr;
+        env.reset();
+    }
+
+    // ---- year prompt ----
+
+    void yearOpensArchive()
+    {
+        frmMenuRapporti->Show();
+        QCOMPARE(frmMenuRapporti->windowTitle(), QStringLiteral(" Merovasta - Rapporti di prova"));
+        QCOMPARE(frmMenuRapporti->txtAnnoPreventivi->text(), QStringLiteral("2026"));
+        QCOMPARE(frmMenuRapporti->lblMemory->text(), QStringLiteral("avvio"));
+        QCOMPARE(frmMenuRapporti->focusWidget(), frmMenuRapporti->txtAnnoPreventivi);
+
+        QTest::mouseClick(frmMenuRapporti->btnApriPreventivi, Qt::LeftButton);
+        QVERIFY(env->messages.isEmpty());
+        QCOMPARE(frmRapporti->lblFile->text(), ProgramFolder::Path() + QStringLiteral("2026.rap"));
+        QCOMPARE(frmRapporti->windowTitle(), QStringLiteral(" Merovasta - Rapporti di prova anno 2026"));
+        QVERIFY(frmRapporti->isVisible());
+        QVERIFY(!frmMenuRapporti->isVisible());
+        QVERIFY(!frmAvvio->isVisible());
+
+        // A second visit starts again from the current year and returns to the launcher
+        // unless a year is opened.
+        frmRapporti->Hide();
+        frmMenuRapporti->txtAnnoPreventivi->setText(QStringLiteral("1999"));
+        frmMenuRapporti->Show();
+        QCOMPARE(frmMenuRapporti->txtAnnoPreventivi->text(), QStringLiteral("2026"));
+        QCOMPARE(frmMenuRapporti->lblMemory->text(), QStringLiteral("avvio"));
+        retype(frmMenuRapporti->txtAnnoPreventivi, QStringLiteral("2019"));
+        QTest::mouseClick(frmMenuRapporti->btnApriPreventivi, Qt::LeftButton);
+        QCOMPARE(frmRapporti->lblFile->text(), ProgramFolder::Path() + QStringLiteral("2019.rap"));
+        QCOMPARE(frmRapporti->windowTitle(), QStringLiteral(" Merovasta - Rapporti di prova anno 2019"));
+    }
+
+    void yearKeys_data()
+    {
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<QString>("expected");
+        QTestEventList letters;
+        letters.addKeyClicks(QStringLiteral("2a0 2x6"));
+        QTest::newRow("letters and blanks swallowed") << letters << QStringLiteral("2026");
+        QTestEventList punctuation;
+        punctuation.addKeyClicks(QStringLiteral("1/9.9-9"));
+        QTest::newRow("punctuation swallowed") << punctuation << QStringLiteral("1999");
+        QTestEventList fifth;
+        fifth.addKeyClicks(QStringLiteral("20267"));
+        QTest::newRow("fifth digit refused") << fifth << QStringLiteral("2026");
+        QTestEventList editing;
+        editing.addKeyClicks(QStringLiteral("2026"));
+        editing.addKeyClick(Qt::Key_Left);
+        editing.addKeyClick(Qt::Key_Left);
+        editing.addKeyClick(Qt::Key_Backspace);
+        editing.addKeyClick(Qt::Key_Right);
+        editing.addKeyClick(Qt::Key_Delete);
+        QTest::newRow("backspace delete arrows") << editing << QStringLiteral("22");
+        QTestEventList home;
+        home.addKeyClicks(QStringLiteral("26"));
+        home.addKeyClick(Qt::Key_Home);
+        home.addKeyClicks(QStringLiteral("20"));
+        QTest::newRow("home swallowed") << home << QStringLiteral("2620");
+    }
+    void yearKeys()
+    {
+        QFETCH(QTestEventList, keys);
+        QFETCH(QString, expected);
+        frmMenuRapporti->Show();
+        TEdit* year = frmMenuRapporti->txtAnnoPreventivi;
+        year->clear();
+        keys.simulate(year);
+        QCOMPARE(year->text(), expected);
+    }
+
+    void yearReturnMovesToApri()
+    {
+        frmMenuRapporti->Show();
+        QTest::keyClick(frmMenuRapporti->txtAnnoPreventivi, Qt::Key_Return);
+        QCOMPARE(frmMenuRapporti->focusWidget(), frmMenuRapporti->btnApriPreventivi);
+        QVERIFY(frmMenuRapporti->isVisible());
+        QVERIFY(!frmRapporti->isVisible());
+        QVERIFY(frmRapporti->lblFile->text().isEmpty());
+        QVERIFY(env->messages.isEmpty());
+    }
+
+    void badYear_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::newRow("two digits") << QStringLiteral("26");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("blanks before") << QStringLiteral("  26");
+        QTest::newRow("parent folder") << QStringLiteral("../x");
+        QTest::newRow("sub-folder") << QStringLiteral("a/bc");
+        QTest::newRow("inner blank") << QStringLiteral("20 6");
+        QTest::newRow("full-width digits") << QString::fromUtf8("２０２６");
+        QTest::newRow("arabic-indic digits") << QString::fromUtf8("٢٠٢٦");
+    }
+    void badYear()
+    {
+        QFETCH(QString, year);
+        const QString before = ProgramFolder::Path() + QStringLiteral("2025.rap");
+        frmRapporti->lblFile->setText(before);
+        frmRapporti->setWindowTitle(QStringLiteral("before"));
+        frmMenuRapporti->Show();
+        frmMenuRapporti->txtAnnoPreventivi->setText(year); // as a paste would
+        QTest::mouseClick(frmMenuRapporti->btnApriPreventivi, Qt::LeftButton);
+
+        QCOMPARE(env->messages.size(), 1);
+        QCOMPARE(env->last().kind, Msg::Kind::Warning);
+        QCOMPARE(env->last().text, kYearWarning);
+        QCOMPARE(frmMenuRapporti->focusWidget(), frmMenuRapporti->txtAnnoPreventivi);
+        QCOMPARE(frmRapporti->lblFile->text(), before);
+        QCOMPARE(frmRapporti->windowTitle(), QStringLiteral("before"));
+        QCOMPARE(frmMenuRapporti->lblMemory->text(), QStringLiteral("avvio"));
+        QVERIFY(frmMenuRapporti->isVisible());
+        QVERIFY(!frmRapporti->isVisible());
+    }
+
+    void exitReturnsToLauncher()
+    {
+        frmMenuRapporti->Show();
+        frmMenuRapporti->txtAnnoPreventivi->setText(QStringLiteral("26"));
+        QTest::mouseClick(frmMenuRapporti->btnApriPreventivi, Qt::LeftButton);
+        QTest::mouseClick(frmMenuRapporti->imgEsci, Qt::LeftButton);
+        QVERIFY(frmAvvio->isVisible());
+        QVERIFY(!frmMenuRapporti->isVisible());
+        QVERIFY(!frmRapporti->isVisible());
+        QVERIFY(frmRapporti->lblFile->text().isEmpty());
+    }
+
+    void yearHelp()
+    {
+        frmMenuRapporti->Show();
+        QString title;
+        QString text;
+        env->dialogs.push_back([&](QDialog* d) {
+            auto* dlg = qobject_cast<TfrmGuida*>(d);
+            QVERIFY(dlg);
+            title = dlg->lblTitolo->text();
+            text = dlg->txtGuida->toPlainText();
+        });
+        QTest::mouseClick(frmMenuRapporti->imgGuida, Qt::LeftButton);
+        QCOMPARE(env->modalRuns, QStringList{QStringLiteral("TfrmGuida")});
+        QCOMPARE(title, QStringLiteral("Applicazione Rapporti di prova."));
+
+        const QStringList starts = {
+            QStringLiteral("L'applicazione Rapporti di prova consente al laboratorio di analisi di emettere referti"),
+            QStringLiteral("Una volta entrati nella schermata per l'emissione dei rapporti di prova"),
+            QStringLiteral("Quando si preme il pulsante Nuovo, il software attribuisce al documento un numero"),
+            QString::fromUtf8("Se si è provveduto a registrare un modello di analisi"),
+            QStringLiteral("Il pulsante Logo permette di inserire il logo del proprio laboratorio"),
+            QStringLiteral("La casella Consegnato al committente va spuntata"),
+            QStringLiteral("La funzione Allega file consente di abbinare alla scheda"),
+            QStringLiteral("Per trovare le schede dei rapporti di prova in archivio"),
+            QStringLiteral("Appositi pulsanti consentono di visualizzare il rapporto di prova in anteprima"),
+            QString::fromUtf8("L'archivio annuale dei rapporti di prova può essere esportato"),
+        };
+        const QStringList paragraphs = GuidaRapporti::Testo().split(QStringLiteral("\r\n\r\n"));
+        QCOMPARE(paragraphs.size(), starts.size());
+        for (int i = 0; i < starts.size(); ++i) {
+            QVERIFY2(paragraphs[i].startsWith(starts[i]), qPrintable(paragraphs[i]));
+            QVERIFY(!paragraphs[i].contains(QLatin1Char('\n')));
+            QVERIFY(text.contains(paragraphs[i]));
+        }
+        QVERIFY(frmMenuRapporti->isVisible());
+    }
+
+    // ---- numbering dialog ----
+
+    void rounder_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("half up") << 12.5 << 0 << 13.0;
+        QTest::newRow("below half") << 12.4 << 0 << 12.0;
+        QTest::newRow("one decimal") << 1.25 << 1 << 1.3;
+        QTest::newRow("negative digits as 0") << 7.6 << -2 << 8.0;
+        QTest::newRow("small negative") << -0.4 << 0 << 0.0;
+    }
+    void rounder()
+    {
+        QFETCH(double, x);
+        QFETCH(int, digits);
+        QFETCH(double, expected);
+        QCOMPARE(Rounder(x, digits), expected);
+    }
+
+    // What the dialog shows for a stored start number, and what "Applica e chiudi"
+    // stores after the user typed (or not).
+    void startNumber_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("typed"); // null: field left as shown
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("typed 007") << QByteArray("5") << QStringLiteral("007") << "5" << QByteArray("7");
+        QTest::newRow("emptied") << QByteArray("5") << QStringLiteral("") << "5" << QByteArray("1");
+        QTest::newRow("stored empty") << QByteArray() << QString() << "1" << QByteArray("1");
+        QTest::newRow("12,4") << QByteArray("12,4") << QString() << "12,4" << QByteArray("12");
+        QTest::newRow("12,5") << QByteArray("12,5") << QString() << "12,5" << QByteArray("13");
+        QTest::newRow("letters") << QByteArray("abc") << QString() << "abc" << QByteArray("1");
+        QTest::newRow("point decimals") << QByteArray("12.5") << QString() << "12.5" << QByteArray("1");
+        QTest::newRow("overflowing exponent") << QByteArray("1e400") << QString() << "1e400" << QByteArray("1");
+        QTest::newRow("nan") << QByteArray("nan") << QString() << "nan" << QByteArray("1");
+        QTest::newRow("twenty digits") << QByteArray("99999999999999999999") << QString()
+                                       << "99999999999999999999" << QByteArray("1");
+        QTest::newRow("six digits kept whole") << QByteArray("123456") << QString() << "123456"
+                                               << QByteArray("123456");
+    }
+    void startNumber()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, expected);
+        env->write(QStringLiteral("Labrivo.ini"), kBom + settings(stored));
+        withNumerazione([&](TfrmNumerazione* dlg) {
+            QCOMPARE(dlg->windowTitle(), QStringLiteral(" Impostazione inizio numerazione rapporti di prova"));
+            QCOMPARE(dlg->txtInizio->text(), shown);
+            QVERIFY(dlg->chkTipo->isChecked());
+            if (!typed.isNull())
+                retype(dlg->txtInizio, typed);
+            QTest::mouseClick(dlg->btnApplica, Qt::LeftButton);
+            QVERIFY(!dlg->isVisible());
+        });
+        QCOMPARE(env->read(QStringLiteral("Labrivo.ini")), kBom + settings(expected));
+    }
+
+    void startNumberKeys()
+    {
+        env->write(QStringLiteral("Labrivo.ini"), kBom + settings("12,4"));
+        withNumerazione([](TfrmNumerazione* dlg) {
+            QCOMPARE(dlg->focusWidget(), dlg->txtInizio);
+            QVERIFY(dlg->effInizio->isVisible());
+            // Leaving the field normalises it and hides the highlight.
+            QTest::keyClick(dlg->txtInizio, Qt::Key_Tab);
+            QCOMPARE(dlg->focusWidget(), dlg->chkTipo);
+            QCOMPARE(dlg->txtInizio->text(), QStringLiteral("12"));
+            QVERIFY(!dlg->effInizio->isVisible());
+
+            dlg->txtInizio->setFocus();
+            retype(dlg->txtInizio, QStringLiteral("a1-2,3 4+5678"));
+            QCOMPARE(dlg->txtInizio->text(), QStringLiteral("12345"));
+            QTest::keyClick(dlg->txtInizio, Qt::Key_Return);
+            QCOMPARE(dlg->focusWidget(), dlg->btnApplica);
+            QVERIFY(dlg->isVisible());
+            // Only the two buttons close the dialog.
+            QTest::keyClick(dlg, Qt::Key_Escape);
+            QTest::keyClick(dlg->btnApplica, Qt::Key_Return);
+            QVERIFY(dlg->isVisible());
+            QTest::mouseClick(dlg->btnAnnulla, Qt::LeftButton);
+            QVERIFY(!dlg->isVisible());
+        });
+    }
+
+    void yearFlag_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("Sì") << "Indicazione Anno Solare=" + kSi << true;
+        QTest::newRow("blanks around =") << "  Indicazione Anno Solare =  " + kSi + " " << true;
+        QTest::newRow("key in other case") << "indicazione anno solare=" + kSi << true;
+        QTest::newRow("si") << QByteArray("Indicazione Anno Solare=si") << false;
+        QTest::newRow("SI") << QByteArray("Indicazione Anno Solare=SI") << false;
+        QTest::newRow("No") << QByteArray("Indicazione Anno Solare=No") << false;
+    }
+    void yearFlag()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, ticked);
+        env->write(QStringLiteral("Labrivo.ini"), "[Numerazione Rapporti]\n" + line + "\n");
+        withNumerazione([&](TfrmNumerazione* dlg) {
+            QCOMPARE(dlg->chkTipo->isChecked(), ticked);
+            QCOMPARE(dlg->txtInizio->text(), QStringLiteral("1"));
+            QTest::mouseClick(dlg->btnAnnulla, Qt::LeftButton);
+        });
+    }
+
+    void noSettingsFile()
+    {
+        withNumerazione([this](TfrmNumerazione* dlg) {
+            QCOMPARE(dlg->txtInizio->text(), QStringLiteral("1"));
+            QVERIFY(!dlg->chkTipo->isChecked());
+            QCOMPARE(env->read(QStringLiteral("Labrivo.ini")), kBom);
+            QTest::mouseClick(dlg->btnApplica, Qt::LeftButton);
+        });
+        QCOMPARE(env->read(QStringLiteral("Labrivo.ini")),
+                 kBom + "[Numerazione Rapporti]\nInizio=1\nIndicazione Anno Solare=No\n\n");
+    }
+
+    void applyAppendsAfterExistingSections()
+    {
+        env->write(QStringLiteral("Labrivo.ini"), "; hand-written\n[Laboratorio]\nDenominazione=Citt\xC3\xA0 Lab\n\n"
+                                                  "[Altro]\n Chiave = Valore \n");
+        withNumerazione([](TfrmNumerazione* dlg) {
+            QCOMPARE(dlg->txtInizio->text(), QStringLiteral("1"));
+            QVERIFY(!dlg->chkTipo->isChecked());
+            retype(dlg->txtInizio, QStringLiteral("25"));
+            QTest::mouseClick(dlg->chkTipo, Qt::LeftButton);
+            QTest::mouseClick(dlg->btnApplica, Qt::LeftButton);
+        });
+        QCOMPARE(env->read(QStringLiteral("Labrivo.ini")),
+                 kBom + "[Laboratorio]\nDenominazione=Citt\xC3\xA0 Lab\n\n[Altro]\nChiave=Valore\n\n"
+                        "[Numerazione Rapporti]\nInizio=25\nIndicazione Anno Solare=" + kSi + "\n\n");
+    }
+
+    void cancelWritesNothing()
+    {
+        env->write(QStringLiteral("Labrivo.ini"), "; comment\n[Numerazione Rapporti]\nInizio=12,4\n\n"
+                                                  "Indicazione Anno Solare=" + kSi + "\n");
+        const QByteArray rewritten = kBom + "[Numerazione Rapporti]\nInizio=12,4\nIndicazione Anno Solare=" + kSi
+            + "\n\n";
+        withNumerazione([&](TfrmNumerazione* dlg) {
+            QCOMPARE(env->read(QStringLiteral("Labrivo.ini")), rewritten);
+            retype(dlg->txtInizio, QStringLiteral("99"));
+            QTest::mouseClick(dlg->chkTipo, Qt::LeftButton);
+            QTest::mouseClick(dlg->btnAnnulla, Qt::LeftButton);
+            QVERIFY(!dlg->isVisible());
+        });
+        QCOMPARE(env->read(QStringLiteral("Labrivo.ini")), rewritten);
+    }
+
+    void unreadableSettingsFile()
+    {
+        QDir(env->folder()).mkdir(QStringLiteral("Labrivo.ini"));
+        withNumerazione([](TfrmNumerazione* dlg) {
+            QCOMPARE(dlg->txtInizio->text(), QStringLiteral("1"));
+            QVERIFY(!dlg->chkTipo->isChecked());
+            QTest::mouseClick(dlg->btnApplica, Qt::LeftButton);
+            QVERIFY(dlg->isVisible()); // nothing could be written
+            QTest::mouseClick(dlg->btnAnnulla, Qt::LeftButton);
+            QVERIFY(!dlg->isVisible());
+        });
+        QVERIFY(QFileInfo(env->file(QStringLiteral("Labrivo.ini"))).isDir());
+        QVERIFY(env->messages.isEmpty());
+    }
+
+    void readOnlySettingsFile()
+    {
+        // Readable, but no rename can replace it (even for root).
+        if (!QFile::exists(QStringLiteral("/proc/version")))
+            QSKIP("needs /proc");
+        QVERIFY(QFile::link(QStringLiteral("/proc/version"), env->file(QStringLiteral("Labrivo.ini"))));
+        withNumerazione([](TfrmNumerazione* dlg) {
+            QCOMPARE(dlg->txtInizio->text(), QStringLiteral("1"));
+            QCOMPARE(dlg->focusWidget(), dlg->txtInizio);
+            retype(dlg->txtInizio, QStringLiteral("8"));
+            QTest::mouseClick(dlg->btnApplica, Qt::LeftButton);
+            QVERIFY(dlg->isVisible());
+            QTest::mouseClick(dlg->btnAnnulla, Qt::LeftButton);
+        });
+        QVERIFY(QFileInfo(env->file(QStringLiteral("Labrivo.ini"))).isSymLink());
+        QVERIFY(env->messages.isEmpty());
+    }
+
+    // ---- date picker ----
+
+    void datePicker_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("field"); // empty: no field
+        QTest::newRow("data") << "rapporti_data" << "txtData";
+        QTest::newRow("dataprel") << "rapporti_dataprel" << "txtDataPrel";
+        QTest::newRow("dataric") << "rapporti_dataric" << "txtDataRic";
+        QTest::newRow("datainizio") << "rapporti_datainizio" << "txtDataInizio";
+        QTest::newRow("datafine") << "rapporti_datafine" << "txtDataFine";
+        QTest::newRow("leading blank") << " rapporti_data" << "";
+        QTest::newRow("trailing blank") << "rapporti_data " << "";
+        QTest::newRow("other case") << "Rapporti_data" << "";
+        QTest::newRow("other window") << "rapporti" << "";
+    }
+    void datePicker()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, field);
+        QStringList before;
+        for (const char* name : kDateFields) {
+            before << QStringLiteral("0%1/01/2020").arg(before.size() + 1);
+            dateField(name)->setText(before.last());
+        }
+        before[4].clear(); // an empty field too
+        dateField("txtDataFine")->clear();
+
+        env->dialogs.push_back([&](QDialog* d) {
+            auto* dlg = qobject_cast<TfrmCalendario*>(d);
+            QVERIFY(dlg);
+            QCOMPARE(dlg->windowTitle(), QStringLiteral(" Importazione data"));
+            QCOMPARE(dlg->calAppuntamenti->selectedDate(), QDate(2026, 3, 15));
+            dlg->calAppuntamenti->setSelectedDate(QDate(2014, 3, 5));
+            QTest::mouseClick(dlg->btnImportaData, Qt::LeftButton);
+            if (field.isEmpty()) {
+                QVERIFY(dlg->isVisible()); // no field named: Importa does nothing
+                QTest::mouseClick(dlg->btnAnnulla, Qt::LeftButton);
+            }
+            QVERIFY(!dlg->isVisible());
+        });
+        ApriCalendario(frmRapporti, tag);
+        QCOMPARE(env->modalRuns, QStringList{QStringLiteral("TfrmCalendario")});
+
+        for (int i = 0; i < 5; ++i) {
+            const QString name = QLatin1String(kDateFields[i]);
+            QCOMPARE(dateField(kDateFields[i])->text(),
+                     name == field ? QStringLiteral("05/03/2014") : before[i]);
+        }
+    }
+};
+
+QTEST_MAIN(TestReportDialogs)
+#include "test_reportdialogs.moc"
