@@ -129,16 +129,25 @@ private slots:
     }
 
     // The disk fills up half-way through a save: the old file stays whole, no leftovers.
+    void failedSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("valueSize");
+        QTest::addColumn<int>("room");
+        QTest::newRow("large, written at once") << (4 << 20) << (2 << 20);
+        QTest::newRow("small, failing at the flush") << 10000 << 4000;
+    }
     void failedSaveKeepsTheOldFile()
     {
+        QFETCH(int, valueSize);
+        QFETCH(int, room);
         TestEnv env;
         const QByteArray old = BOM + "[Laboratorio]\nDenominazione=Alfa\n\n";
         env.write("Labrivo.ini", old);
         KeyValueFile ini;
         QVERIFY(ini.load(env.file("Labrivo.ini")));
-        ini.writeString("Laboratorio", "Libero", QString(4 << 20, 'x'));
+        ini.writeString("Laboratorio", "Libero", QString(valueSize, 'x'));
         {
-            FileSizeLimit limit(2 << 20);
+            FileSizeLimit limit {rlim_t(room)};
             QVERIFY(limit.active());
             QVERIFY(!ini.save());
         }

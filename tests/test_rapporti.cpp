@@ -122,6 +122,7 @@ private slots:
     void highlightRecolours();
     void timeOfReceipt_data();
     void timeOfReceipt();
+    void toolbarOpeners();
     void hints();
 };
 
@@ -596,9 +597,12 @@ void TestRapporti::pagesAndFocus()
     QVERIFY(frmRapporti->panPagina01->isVisible());
     QVERIFY(!frmRapporti->panPagina02->isVisible());
     QCOMPARE(focusName(), QStringLiteral("txtParametro01"));
-    // Tab runs along the row.
+    // Tab runs along the row, then after the last row to the page's button.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("txtMetodo01"));
+    frmRapporti->txtLimite[14]->setFocus();
+    QTest::keyClick(frmRapporti->txtLimite[14], Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("btnAvanti"));
 
     click(frmRapporti->btnAvanti);
     QVERIFY(frmRapporti->panPagina02->isVisible());
@@ -620,6 +624,11 @@ void TestRapporti::pagesAndFocus()
     click(frmRapporti->btnRisultati_A);
     QVERIFY(frmRapporti->panPagina01->isVisible());
     QVERIFY(!frmRapporti->panPagina02->isVisible());
+
+    frmRapporti->btnDatiGen_BClick();
+    frmRapporti->txtResponsabile->setFocus();
+    QTest::keyClick(frmRapporti->txtResponsabile, Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("chkConsegnato"));
 
     // Showing the window again blanks the card on the general data page.
     frmRapporti->Close();
@@ -770,6 +779,20 @@ void TestRapporti::timeOfReceipt()
     QCOMPARE(frmRapporti->txtOraRic->text(), shown);
 }
 
+void TestRapporti::toolbarOpeners()
+{
+    Session s;
+    s.show();
+    click(frmRapporti->cmdNumerazione);
+    QCOMPARE(s.env.modalRuns, QStringList({"TfrmNumerazione"}));
+    // The commands of later work are there, and do nothing yet.
+    for (const char* name : {"cmdTrova", "cmdFile", "cmdImporta", "cmdNonConsegnati", "cmdAnteprima", "cmdStampa",
+                             "cmdEsporta", "cmdGuida", "btnLogo", "impCliente", "btnCodFisc", "btnPartitaIva"})
+        click(control<TPicture>(QString::fromLatin1(name)));
+    QCOMPARE(s.env.modalRuns.size(), 1);
+    QVERIFY(s.env.messages.isEmpty());
+}
+
 void TestRapporti::hints()
 {
     Session s;
@@ -785,8 +808,12 @@ void TestRapporti::hints()
     QTest::mouseMove(frmRapporti->cmdNumerazione);
     QCOMPARE(frmRapporti->panInfo->text(),
              QStringLiteral("Imposta il numero iniziale per la numerazione dei rapporti di prova."));
-    // The empty toolbar strip between the pictures clears it.
+    // The empty toolbar strip between the pictures clears it, and so does the window.
     QTest::mouseMove(frmRapporti, QPoint(364, 26));
+    QCOMPARE(frmRapporti->panInfo->text(), QString());
+    QTest::mouseMove(frmRapporti->chkConsegnato);
+    QVERIFY(frmRapporti->panInfo->text().startsWith(QStringLiteral("Spunta questa casella")));
+    QTest::mouseMove(frmRapporti, QPoint(3, 300));
     QCOMPARE(frmRapporti->panInfo->text(), QString());
 }
 

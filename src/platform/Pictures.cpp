@@ -137,12 +137,12 @@ QFont sans(qreal pixelSize, bool bold)
     return f;
 }
 
-// The largest font (up to maxPixels) whose wrapped text fits the rectangle.
+// The largest font (up to maxPixels) whose text, drawn with these flags, fits the rectangle.
 QFont fitted(const QString& text, const QRect& r, int flags, int maxPixels, bool bold)
 {
     for (int px = maxPixels; px > 6; --px) {
         const QFont f = sans(px, bold);
-        const QRect need = QFontMetrics(f).boundingRect(r, flags | Qt::TextWordWrap, text);
+        const QRect need = QFontMetrics(f).boundingRect(r, flags, text);
         if (need.width() <= r.width() && need.height() <= r.height())
             return f;
     }

@@ -141,6 +141,14 @@ Outcome Preview(const QString& title, const Report::Pages& pages, QWidget* owner
         view->setZoomMode(QPrintPreviewWidget::CustomZoom);
         view->setZoomFactor(1.0);
     }
+    // Neither fitting mode is on at a fixed zoom (as the preview does after a zoom step).
+    for (const char* name : {"fitWidthAction", "fitPageAction"}) {
+        if (QAction* fit = dialog.findChild<QAction*>(QLatin1String(name))) {
+            if (fit->actionGroup())
+                fit->actionGroup()->setExclusive(false);
+            fit->setChecked(false);
+        }
+    }
     trimPreviewToolbar(dialog);
     bool rendered = true;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,

@@ -157,11 +157,11 @@ QImage RapportoSheetDialog::DefaultLogo()
     p.drawPixmap(QRect(14, 33, 120, 120), Pictures::ProductIcon(QSize(120, 120)));
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(24);
+    f.setPixelSize(19);
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor(0x1F, 0x4E, 0x79));
-    p.drawText(QRect(140, 40, 150, 106), Qt::AlignCenter | Qt::TextWordWrap,
+    p.drawText(QRect(138, 40, 154, 106), Qt::AlignCenter | Qt::TextWordWrap,
                QStringLiteral("LABORATORIO\nANALISI"));
     p.setPen(QPen(QColor(0x1F, 0x4E, 0x79), 2));
     p.drawLine(150, 150, 280, 150);

@@ -167,7 +167,7 @@ TfrmRapporti::TfrmRapporti(QWidget* owner)
     m_protocol = std::make_unique<CardProtocol>(this, SchedaRapporto::Table(), lblPosizione,
                                                 [this] { return Text::Trim(lblFile->text()); });
     const QString need = QString::fromUtf8("Attenzione: per salvare il rapporto di prova è necessario indicare ");
-    auto reveal = [] { };
+    auto reveal = [this] { showGeneralPage(); };
     m_protocol->setMandatory({
         {QStringLiteral("txtLaboratorio"), need + QString::fromUtf8("la denominazione del Laboratorio."), reveal},
         {QStringLiteral("txtCliente"), need + QString::fromUtf8("il nome del committente."), reveal},
@@ -177,7 +177,7 @@ TfrmRapporti::TfrmRapporti(QWidget* owner)
         {QStringLiteral("txtCampione"), need + QString::fromUtf8("il campione analizzato."), reveal},
     });
 
-    clearsHint(this);
+    setMouseTracking(true);
     FormCreate();
 }
 
@@ -588,8 +588,14 @@ void TfrmRapporti::clearsHint(QWidget* area)
 {
     m_hintClearers.insert(area);
     area->setMouseTracking(true);
-    if (area != this)
-        area->installEventFilter(this);
+    area->installEventFilter(this);
+}
+
+// The window's own background (FormMouseMove).
+void TfrmRapporti::mouseMoveEvent(QMouseEvent* event)
+{
+    panInfo->clear();
+    TForm::mouseMoveEvent(event);
 }
 
 bool TfrmRapporti::eventFilter(QObject* watched, QEvent* event)
@@ -701,7 +707,7 @@ void TfrmRapporti::cmdNuovoClick()
     lblSolare->setText(ini.readString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveAnnoSolare()));
     // The file is written back after every use; a folder that refuses it does not
     // stop a pure read.
-    if (!ini.save()) { Msg::Error(ArchiveText::ErroreAccesso); return; }
+    ini.save();
     if (Text::Trim(lblInizio->text()).isEmpty())
         lblInizio->setText(QStringLiteral("1"));
 
@@ -715,7 +721,6 @@ void TfrmRapporti::cmdNuovoClick()
 
     // The number is settled before the card is blanked, so a bad start value leaves
     // the card as it was.
-    subNuovoRecord();
     const QDate today = Clock::Today();
     const std::optional<QString> number
         = SchedaRapporto::ProssimoNumero(lblInizio->text(), lblSolare->text(), count, today.year());
@@ -762,7 +767,7 @@ void TfrmRapporti::FormClose()
     }
     // The launcher comes back even when the data could not be written, or no window
     // of the program would be left on screen.
-    if (frmAvvio && ini.save())
+    if (frmAvvio)
         frmAvvio->Show();
     Hide();
 }
