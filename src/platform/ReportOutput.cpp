@@ -19,18 +19,22 @@ namespace {
 
 ReportOutput::Handler g_handler;
 
-QPageLayout layoutOf(const Report::PreparedPage& page)
+// The renderer places everything from the paper's corner: no margins on a PDF; a
+// printer, which may refuse margins below its own, prints the full page.
+void applyLayout(QPagedPaintDevice& device, const Report::PreparedPage& page)
 {
-    // No margins on the device: the renderer places everything from the paper's corner.
-    return QPageLayout(page.setup.size, page.setup.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    device.setPageSize(page.setup.size);
+    device.setPageOrientation(page.setup.orientation);
+    device.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    if (auto* printer = dynamic_cast<QPrinter*>(&device))
+        printer->setFullPage(true);
 }
 
 void preparePrinter(QPrinter& printer, const QString& title, const Report::Pages& pages)
 {
     printer.setDocName(title);
-    printer.setFullPage(true);
     if (!pages.empty())
-        printer.setPageLayout(layoutOf(pages.front()));
+        applyLayout(printer, pages.front());
 }
 
 // The preview shows the sheet as it is: no orientation switch and no page setup,
@@ -89,13 +93,13 @@ bool RenderPages(QPagedPaintDevice& device, const Report::Pages& pages)
 {
     if (pages.empty())
         return false;
-    device.setPageLayout(layoutOf(pages.front()));
+    applyLayout(device, pages.front());
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
-            device.setPageLayout(layoutOf(pages[i]));
+            applyLayout(device, pages[i]);
             if (!device.newPage()) {
                 painter.end();
                 return false;

@@ -155,7 +155,13 @@ Pages Document::Prepare(const QDate& today) const
     y += title.height;
 
     if (!data.isEmpty()) {
-        if (y + data.height <= pageHeight + 1e-6) {
+        const bool splittable = std::any_of(data.objects.begin(), data.objects.end(), splits);
+        const bool fits = y + data.height <= pageHeight + 1e-6;
+        if (fits || !splittable) {
+            if (!fits && y > 0) {
+                current = &newPage();
+                y = 0;
+            }
             for (const Object& o : data.objects)
                 current->objects.push_back(finalObject(o, y, today));
             y += data.height;
