@@ -784,12 +784,13 @@ void TestRapporti::toolbarOpeners()
     Session s;
     s.show();
     click(frmRapporti->cmdNumerazione);
-    QCOMPARE(s.env.modalRuns, QStringList({"TfrmNumerazione"}));
+    click(frmRapporti->cmdAnteprima);
+    click(frmRapporti->cmdStampa);
+    QCOMPARE(s.env.modalRuns, QStringList({"TfrmNumerazione", "TfrmAnteprimaRap", "TfrmStampaRap"}));
     // The commands of later work are there, and do nothing yet.
-    for (const char* name : {"cmdTrova", "cmdFile", "cmdImporta", "cmdNonConsegnati", "cmdAnteprima", "cmdStampa",
-                             "cmdEsporta", "cmdGuida", "btnLogo", "impCliente", "btnCodFisc", "btnPartitaIva"})
+    for (const char* name : {"cmdTrova", "cmdFile", "cmdImporta", "cmdNonConsegnati", "cmdEsporta", "cmdGuida", "btnLogo", "impCliente", "btnCodFisc", "btnPartitaIva"})
         click(control<TPicture>(QString::fromLatin1(name)));
-    QCOMPARE(s.env.modalRuns.size(), 1);
+    QCOMPARE(s.env.modalRuns.size(), 3);
     QVERIFY(s.env.messages.isEmpty());
 }
 

@@ -508,7 +508,8 @@ private slots:
             QTest::mouseClick(dlg->btnStampa, Qt::LeftButton);
             QVERIFY(!dlg->isVisible());
         });
-        ApriAnteprimaRap(frmRapporti);
+        // The report window's preview picture opens the dialog.
+        QTest::mouseClick(frmRapporti->cmdAnteprima, Qt::LeftButton);
         QVERIFY(shown);
         QCOMPARE(env->modalRuns, QStringList{QStringLiteral("TfrmAnteprimaRap")});
         QCOMPARE(printer->jobs.size(), size_t(1));
@@ -575,11 +576,9 @@ private slots:
             QTest::mouseClick(button, Qt::LeftButton);
             QVERIFY(!d->isVisible());
         });
-        if (preview)
-            ApriAnteprimaRap(frmRapporti);
-        else
-            ApriStampaRap(frmRapporti);
-        QCOMPARE(env->modalRuns.size(), 1);
+        QTest::mouseClick(preview ? frmRapporti->cmdAnteprima : frmRapporti->cmdStampa, Qt::LeftButton);
+        QCOMPARE(env->modalRuns,
+                 QStringList{preview ? QStringLiteral("TfrmAnteprimaRap") : QStringLiteral("TfrmStampaRap")});
         QVERIFY(printer->jobs.empty());
     }
 };

@@ -10,6 +10,8 @@
 #include "platform/core/Text.h"
 #include "reports/core/Impostazioni.h"
 #include "reports/core/SchedaRapporto.h"
+#include "report_outputs/AnteprimaRap.h"
+#include "report_outputs/StampaRap.h"
 #include "reports/Numerazione.h"
 #include "shell/Avvio.h"
 #include "shell/Calendario.h"
@@ -232,6 +234,8 @@ void TfrmRapporti::buildToolbar()
     cmdIndietro->setClick([this] { cmdIndietroClick(); });
     cmdAvanti->setClick([this] { cmdAvantiClick(); });
     cmdUltimo->setClick([this] { cmdUltimoClick(); });
+    cmdAnteprima->setClick([this] { cmdAnteprimaClick(); });
+    cmdStampa->setClick([this] { cmdStampaClick(); });
     cmdNumerazione->setClick([this] { cmdNumerazioneClick(); });
     cmdEsci->setClick([this] { cmdEsciClick(); });
 
@@ -674,6 +678,10 @@ void TfrmRapporti::btnOraRicClick()
 void TfrmRapporti::openDatePicker(const QString& tag) { ApriCalendario(this, tag); }
 
 void TfrmRapporti::cmdNumerazioneClick() { ApriNumerazione(this); }
+
+void TfrmRapporti::cmdAnteprimaClick() { ApriAnteprimaRap(this); }
+
+void TfrmRapporti::cmdStampaClick() { ApriStampaRap(this); }
 
 // ---------------------------------------------------------------------------------
 // Card commands

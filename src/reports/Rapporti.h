@@ -122,6 +122,8 @@ public:
     void cmdAvantiClick();
     void cmdUltimoClick();
     void cmdNumerazioneClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
     void cmdEsciClick();
 
     void btnRisultati_AClick();

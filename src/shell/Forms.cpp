@@ -1,6 +1,8 @@
 #include "shell/Forms.h"
 
 #include "platform/Application.h"
+#include "report_outputs/AnteprimaRap.h"
+#include "report_outputs/StampaRap.h"
 #include "reports/MenuRapporti.h"
 #include "reports/Numerazione.h"
 #include "reports/Rapporti.h"
@@ -45,6 +47,6 @@ void RegisterForms()
     // 27 Application::CreateForm(frmNonConsegnati);
     // 28 Application::CreateForm(frmTrovaRapporti);
     // 29 Application::CreateForm(frmLogo);
-    // 30 Application::CreateForm(frmAnteprimaRap);
-    // 31 Application::CreateForm(frmStampaRap);
+    Application::CreateForm(frmAnteprimaRap); // 30
+    Application::CreateForm(frmStampaRap); // 31
 }
