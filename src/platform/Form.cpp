@@ -25,8 +25,14 @@ TForm::TForm(QWidget* owner, Frame frame, const QSize& clientSize)
 
 void TForm::Show()
 {
-    if (m_frame == Frame::Maximised)
+    if (m_frame == Frame::Maximised) {
+        // Fill the screen also where no window manager honours the maximised state.
+        if (!isVisible()) {
+            if (QScreen* s = QGuiApplication::primaryScreen())
+                setGeometry(s->availableGeometry());
+        }
         showMaximized();
+    }
     else
         show();
     raise();

@@ -1,6 +1,7 @@
 #include "platform/Pictures.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,7 +29,11 @@ QPixmap Icon(const QString& glyph, const QSize& size, const QColor& background, 
     p.drawPath(path);
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setBold(true);
-    f.setPixelSize(qMax(6, int(size.height() * (glyph.size() > 2 ? 0.32 : 0.55))));
+    int px = qMax(6, int(size.height() * (glyph.size() > 2 ? 0.32 : 0.55)));
+    f.setPixelSize(px);
+    // Words shrink until they fit inside the tile.
+    while (px > 6 && QFontMetrics(f).horizontalAdvance(glyph) > r.width() - 4)
+        f.setPixelSize(--px);
     p.setFont(f);
     p.setPen(foreground);
     p.drawText(r, Qt::AlignCenter, glyph);

@@ -1,5 +1,8 @@
 #include "platform/ReportOutput.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "platform/Modal.h"
 
 #include <QAction>
@@ -140,6 +143,9 @@ Outcome Preview(const QString& title, const Report::Pages& pages, QWidget* owner
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, title, pages);
     QPrintPreviewDialog dialog(&printer, owner);
+    // Fill the screen also where no window manager honours the maximised state.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        dialog.setGeometry(screen->availableGeometry());
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) {
         view->setZoomMode(QPrintPreviewWidget::CustomZoom);
