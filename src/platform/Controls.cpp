@@ -52,6 +52,16 @@ void TEdit::focusOutEvent(QFocusEvent* e)
         OnExit();
 }
 
+void DigitsOnlyKey(int& key, QString& keyChar)
+{
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right)
+        return;
+    if (keyChar.size() == 1 && keyChar.at(0) >= QLatin1Char('0') && keyChar.at(0) <= QLatin1Char('9'))
+        return;
+    key = 0;
+    keyChar.clear();
+}
+
 TPicture::TPicture(QWidget* parent, const QString& name, const QPixmap& pixmap)
     : QLabel(parent)
 {

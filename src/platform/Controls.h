@@ -33,6 +33,10 @@ private:
     std::vector<std::function<void(bool)>> m_focusHooks;
 };
 
+// Number-only fields: digits, Backspace, Delete and the Left and Right arrows pass;
+// any other key is swallowed (key and character cleared).
+void DigitsOnlyKey(int& key, QString& keyChar);
+
 // A picture that may be clicked (hand cursor) and may carry a one-line hint.
 class TPicture : public QLabel {
     Q_OBJECT

@@ -128,12 +128,7 @@ void TfrmMenuRapporti::txtAnnoPreventiviKeyDown(int& key, QString& keyChar)
         keyChar.clear();
         return;
     }
-    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right)
-        return;
-    if (keyChar.size() == 1 && keyChar.at(0) >= QLatin1Char('0') && keyChar.at(0) <= QLatin1Char('9'))
-        return;
-    key = 0;
-    keyChar.clear();
+    DigitsOnlyKey(key, keyChar);
 }
 
 void TfrmMenuRapporti::btnApriPreventiviClick()

@@ -538,12 +538,7 @@ void TfrmRapporti::wireGeneralEdits()
                     swallow(key, keyChar);
                     return;
                 }
-                if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left
-                    || key == Qt::Key_Right)
-                    return;
-                if (keyChar.size() == 1 && keyChar[0] >= QLatin1Char('0') && keyChar[0] <= QLatin1Char('9'))
-                    return;
-                swallow(key, keyChar);
+                DigitsOnlyKey(key, keyChar);
             };
             break;
         case Kind::Date: {
