@@ -212,7 +212,7 @@ private slots:
                 QVERIFY2(blocks[i].size() > expected.size() + 40, qPrintable(blocks[i]));
             }
         }
-        QVERIFY(blocks[58].contains(QStringLiteral(" pergolatovibus")));
+        QVERIFY(blocks[58].contains(QStringLiteral(" pergolatovibus (da digitare senza virgolette)")));
         QVERIFY(!shown.contains(QLatin1Char('"')));
         // The text handed over separates paragraphs with CR LF CR LF.
         const QString text = TestiGuida::Avvio().text();

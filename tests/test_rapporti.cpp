@@ -101,6 +101,7 @@ class TestRapporti : public QObject {
     Q_OBJECT
 private slots:
     void recordLayoutAndLengths();
+    void everyFieldRoundTrip();
     void nuovoNumbering_data();
     void nuovoNumbering();
     void nuovoKeepsCardOnBadStart_data();
@@ -118,12 +119,15 @@ private slots:
     void laboratoryDataFirstUse();
     void pagesAndFocus();
     void returnChainAndDateFields();
+    void tabOrderOfGeneralPage();
     void digitOnlyAndCleanedFields();
     void highlightRecolours();
     void timeOfReceipt_data();
     void timeOfReceipt();
     void toolbarOpeners();
     void hints();
+    void everyHint_data();
+    void everyHint();
 };
 
 void TestRapporti::recordLayoutAndLengths()
@@ -158,6 +162,86 @@ void TestRapporti::recordLayoutAndLengths()
     QCOMPARE(edits, 179);
     QCOMPARE(edit("txtProvRes")->maxLength(), 2);
     QCOMPARE(edit("txtLimite30")->maxLength(), 30);
+}
+
+void TestRapporti::everyFieldRoundTrip()
+{
+    // The stored layout, field by field: name, offset, capacity, control.
+    struct Spot {
+        QString name;
+        int offset;
+        int capacity;
+        QString control;
+    };
+    QList<Spot> spots = {
+        {"Laboratorio", 0, 120, "txtLaboratorio"}, {"IndirizzoLab", 121, 120, "txtIndirizzoLab"},
+        {"CittaLab", 242, 120, "txtCittaLab"}, {"PartitaIvaLab", 363, 11, "txtPartitaIvaLab"},
+        {"CodFiscLab", 375, 16, "txtCodFiscLab"}, {"EmailLab", 392, 50, "txtEmailLab"},
+        {"TelLab", 443, 50, "txtTelLab"}, {"LiberoLab", 494, 250, "txtLiberoLab"},
+        {"Cliente", 745, 50, "txtCliente"}, {"IndirizzoRes", 796, 50, "txtIndirizzoRes"},
+        {"CapRes", 847, 5, "txtCapRes"}, {"ProvRes", 853, 2, "txtProvRes"},
+        {"ComuneRes", 856, 50, "txtComuneRes"}, {"PartitaIva", 907, 11, "txtPartitaIva"},
+        {"CodFisc", 919, 16, "txtCodFisc"}, {"NumRap", 936, 30, "txtNumRap"},
+        {"Data", 967, 10, "txtData"}, {"Analisi", 978, 120, "txtAnalisi"},
+        {"Campione", 1099, 120, "txtCampione"}, {"LuogoPrel", 1220, 120, "txtLuogoPrel"},
+        {"DataPrel", 1341, 10, "txtDataPrel"}, {"Cura", 1352, 120, "txtCura"},
+        {"Contenitore", 1473, 120, "txtContenitore"}, {"DataRic", 1594, 10, "txtDataRic"},
+        {"OraRic", 1605, 5, "txtOraRic"}, {"DataInizio", 1611, 10, "txtDataInizio"},
+        {"DataFine", 1622, 10, "txtDataFine"}, {"Responsabile", 1633, 50, "txtResponsabile"},
+        {"Osservazioni", 11734, 250, "txtOsservazioni"},
+        {"File01", 11988, 250, "lblFile01"}, {"File02", 12239, 250, "lblFile02"},
+        {"File03", 12490, 250, "lblFile03"}, {"Desc01", 12741, 250, "lblDesc01"},
+        {"Desc02", 12992, 250, "lblDesc02"}, {"Desc03", 13243, 250, "lblDesc03"},
+    };
+    const QList<std::tuple<QString, int, int>> columns = {
+        {"Parametro", 1684, 120}, {"Metodo", 5314, 120}, {"UM", 8944, 30}, {"Risultato", 9874, 30},
+        {"Limite", 10804, 30},
+    };
+    for (const auto& [column, first, capacity] : columns) {
+        for (int i = 1; i <= 30; ++i) {
+            const QString nn = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+            spots.append({column + nn, first + (capacity + 1) * (i - 1), capacity, "txt" + column + nn});
+        }
+    }
+
+    // Every field filled to its capacity with a text of its own, the flag set.
+    QByteArray record(S, '\0');
+    QStringList values;
+    for (int k = 0; k < spots.size(); ++k) {
+        const Spot& f = spots[k];
+        QString v = QString::number(k) + QLatin1Char(':') + f.name;
+        while (v.size() < f.capacity)
+            v += QLatin1Char('a' + char(v.size() % 26));
+        v.truncate(f.capacity);
+        values << v;
+        record[f.offset] = char(f.capacity);
+        memcpy(record.data() + f.offset + 1, v.toLatin1().constData(), size_t(f.capacity));
+    }
+    memcpy(record.data() + 11985, "\x02S\xEC", 3);
+
+    Session s;
+    s.env.write(Archive, record);
+    s.show();
+    click(frmRapporti->cmdPrimo);
+    QVERIFY(s.env.messages.isEmpty());
+    QCOMPARE(frmRapporti->lblPosizione->text(), QStringLiteral("1"));
+    QVERIFY(frmRapporti->chkConsegnato->isChecked());
+    for (int k = 0; k < spots.size(); ++k) {
+        const Spot& f = spots[k];
+        QWidget* w = frmRapporti->findChild<QWidget*>(f.control);
+        QVERIFY2(w, qPrintable(f.control));
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            QCOMPARE(e->maxLength(), f.capacity);
+            QCOMPARE(e->text(), values[k]);
+        } else {
+            QCOMPARE(qobject_cast<QLabel*>(w)->text(), values[k]);
+        }
+    }
+
+    // Saved back over itself, the record keeps every byte.
+    click(frmRapporti->cmdSalva);
+    QCOMPARE(s.env.last().text, ArchiveText::ModificheSalvate);
+    QCOMPARE(s.env.read(Archive), record);
 }
 
 void TestRapporti::nuovoNumbering_data()
@@ -691,6 +775,26 @@ void TestRapporti::returnChainAndDateFields()
     }
 }
 
+void TestRapporti::tabOrderOfGeneralPage()
+{
+    Session s;
+    s.show();
+    const QStringList order = {
+        "txtLaboratorio", "txtIndirizzoLab", "txtCittaLab", "txtPartitaIvaLab", "txtCodFiscLab", "txtEmailLab",
+        "txtTelLab", "txtLiberoLab", "txtCliente", "txtIndirizzoRes", "txtCapRes", "txtProvRes", "txtComuneRes",
+        "txtPartitaIva", "txtCodFisc", "txtNumRap", "txtData", "txtAnalisi", "txtCampione", "txtLuogoPrel",
+        "txtDataPrel", "txtCura", "txtContenitore", "txtDataRic", "txtOraRic", "txtDataInizio", "txtDataFine",
+        "txtResponsabile", "chkConsegnato",
+    };
+    edit(order.first())->setFocus();
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), order[i]);
+    }
+    // Tab leaves a date field without opening the picker.
+    QVERIFY(s.env.modalRuns.isEmpty());
+}
+
 void TestRapporti::digitOnlyAndCleanedFields()
 {
     Session s;
@@ -816,6 +920,78 @@ void TestRapporti::hints()
     QVERIFY(frmRapporti->panInfo->text().startsWith(QStringLiteral("Spunta questa casella")));
     QTest::mouseMove(frmRapporti, QPoint(3, 300));
     QCOMPARE(frmRapporti->panInfo->text(), QString());
+}
+
+void TestRapporti::everyHint_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    const QList<QPair<QString, QString>> hints = {
+        {"cmdNuovo", "Prepara la schermata per la registrazione di un nuovo rapporto di prova."},
+        {"cmdSalva", "Salva il rapporto di prova corrente in archivio."},
+        {"cmdTrova", "Trova un rapporto di prova in archivio."},
+        {"cmdFile", "Allega file al rapporto di prova corrente."},
+        {"cmdImporta", "Importa i dati dall'archivio dei modelli di analisi."},
+        {"cmdNonConsegnati", "Visualizza il riepilogo dei rapporti di prova non consegnati ai committenti."},
+        {"cmdAnteprima", "Visualizza l'anteprima di stampa del rapporto di prova corrente."},
+        {"cmdStampa", "Stampa il rapporto di prova corrente."},
+        {"cmdPrimo", "Visualizza il primo rapporto di prova in archivio."},
+        {"cmdIndietro", "Visualizza il rapporto di prova precedente in archivio."},
+        {"cmdAvanti", "Visualizza il rapporto di prova successivo in archivio."},
+        {"cmdUltimo", "Visualizza l'ultimo rapporto di prova in archivio."},
+        {"cmdEsporta", "Esporta i rapporti di prova in archivio in un file di Microsoft Excel."},
+        {"cmdNumerazione", "Imposta il numero iniziale per la numerazione dei rapporti di prova."},
+        {"cmdGuida", "Visualizza la guida in linea."},
+        {"cmdEsci", "Esci dalla schermata di lavoro corrente."},
+        {"btnRisultati_A", "Visualizza la sezione dei risultati analitici."},
+        {"btnDatiGen_B", "Visualizza la sezione dei dati generali."},
+        {"btnAvanti", "Visualizza la pagina successiva."},
+        {"btnIndietro_B", "Visualizza la pagina precedente."},
+        {"btnLogo", "Carica il logo da inserire nelle stampe dei rapporti di prova."},
+        {"btnCodFiscLab", "Controlla il codice fiscale."},
+        {"btnCodFisc", "Controlla il codice fiscale."},
+        {"btnPartitaIvaLab", "Controlla il numero di partita IVA."},
+        {"btnPartitaIva", "Controlla il numero di partita IVA."},
+        {"impCliente", "Importa i dati dall'archivio anagrafico dei clienti."},
+        {"btnOraRic", "Inserisci l'ora corrente."},
+        {"txtData", "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario."},
+        {"txtDataPrel", "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario."},
+        {"txtDataRic", "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario."},
+        {"txtDataInizio", "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario."},
+        {"txtDataFine", "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario."},
+        {"chkConsegnato",
+         "Spunta questa casella per indicare che il rapporto di prova è stato consegnato al committente."},
+    };
+    for (const auto& [control, hint] : hints)
+        QTest::newRow(qPrintable(control)) << control << hint;
+}
+
+void TestRapporti::everyHint()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    Session s;
+    s.show();
+    QWidget* w = frmRapporti->findChild<QWidget*>(control);
+    QVERIFY(w);
+    // The page that holds the control is the one shown.
+    if (frmRapporti->panRisultati->isAncestorOf(w)) {
+        frmRapporti->btnRisultati_AClick();
+        if (frmRapporti->panPagina02->isAncestorOf(w))
+            frmRapporti->btnAvantiClick();
+    }
+    QVERIFY(w->isVisible());
+    const QPoint centre = w->rect().center();
+    if (frmRapporti->rect().contains(w->mapTo(frmRapporti, centre))) {
+        QTest::mouseMove(w);
+    } else {
+        // Beyond the edge of the small test screen the pointer cannot go: the move is
+        // handed to the control directly.
+        QMouseEvent move(QEvent::MouseMove, centre, w->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+    QCOMPARE(frmRapporti->panInfo->text(), hint);
 }
 
 QTEST_MAIN(TestRapporti)

@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -71,11 +72,6 @@ private slots:
         env = std::make_unique<TestEnv>();
         frmAvvio = new TfrmAvvio(nullptr);
         frmRapporti = new TfrmRapporti(nullptr);
-        // The date fields the picker writes into, where the window does not have them yet.
-        for (const char* name : kDateFields) {
-            if (!dateField(name))
-                (new QLineEdit(frmRapporti))->setObjectName(QLatin1String(name));
-        }
         frmMenuRapporti = new TfrmMenuRapporti(nullptr);
     }
     void cleanup()
@@ -340,6 +336,27 @@ private slots:
         });
     }
 
+    // A longer start number from the settings file is shown whole, but typing or
+    // pasting never makes the field longer.
+    void longStoredStartNumber()
+    {
+        env->write(QStringLiteral("Labrivo.ini"), kBom + settings("123456"));
+        withNumerazione([](TfrmNumerazione* dlg) {
+            TEdit* inizio = dlg->txtInizio;
+            QCOMPARE(inizio->text(), QStringLiteral("123456"));
+            QTest::keyClick(inizio, Qt::Key_Right);
+            QTest::keyClicks(inizio, QStringLiteral("78"));
+            QCOMPARE(inizio->text(), QStringLiteral("123456"));
+            QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+            inizio->paste();
+            QCOMPARE(inizio->text(), QStringLiteral("123456"));
+            QTest::keyClick(inizio, Qt::Key_Backspace);
+            QTest::keyClicks(inizio, QStringLiteral("78"));
+            QCOMPARE(inizio->text(), QStringLiteral("12345"));
+            QTest::mouseClick(dlg->btnAnnulla, Qt::LeftButton);
+        });
+    }
+
     void yearFlag_data()
     {
         QTest::addColumn<QByteArray>("line");
@@ -361,6 +378,37 @@ private slots:
             QCOMPARE(dlg->txtInizio->text(), QStringLiteral("1"));
             QTest::mouseClick(dlg->btnAnnulla, Qt::LeftButton);
         });
+    }
+
+    // Blanks around the tag still name the test reports; another letter case names
+    // nothing: the settings are neither shown nor changed, the file is rewritten as read.
+    void numberingTag_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("blanks around") << QStringLiteral(" rapporti\t") << true;
+        QTest::newRow("other case") << QStringLiteral("Rapporti") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void numberingTag()
+    {
+        QFETCH(QString, tag);
+        QFETCH(bool, selected);
+        env->write(QStringLiteral("Labrivo.ini"), kBom + settings("7"));
+        env->dialogs.push_back([&](QDialog* d) {
+            auto* dlg = qobject_cast<TfrmNumerazione*>(d);
+            QVERIFY(dlg);
+            QCOMPARE(dlg->txtInizio->text(), selected ? QStringLiteral("7") : QStringLiteral("1"));
+            QCOMPARE(dlg->chkTipo->isChecked(), selected);
+            retype(dlg->txtInizio, QStringLiteral("30"));
+            QTest::mouseClick(dlg->btnApplica, Qt::LeftButton);
+            QVERIFY(!dlg->isVisible());
+        });
+        auto* dlg = new TfrmNumerazione(frmRapporti);
+        dlg->lblMemory->setText(tag);
+        dlg->ShowModal();
+        delete dlg;
+        QCOMPARE(env->read(QStringLiteral("Labrivo.ini")), kBom + settings(selected ? "30" : "7"));
     }
 
     void noSettingsFile()

@@ -225,6 +225,27 @@ private slots:
         QVERIFY(qAbs(drawn[0].origin.y() - fm.ascent() - (r.top() + y * (r.height() - fm.height()))) < 2);
     }
 
+    // An 8 pt line in a 3 mm cell is a little taller than the cell: centred, it loses
+    // as much above as below, rather than the whole overflow off its descenders.
+    void singleLineTallerThanItsObjectStaysCentred()
+    {
+        QImage image = device();
+        Report::Object o;
+        o.text = QStringLiteral("Magnesio mg/l");
+        o.fontSize = 8;
+        o.align = Qt::AlignLeft | Qt::AlignVCenter;
+        const double k = 1200 / 25.4;
+        const QRectF r(10 * k, 10 * k, 50 * k, 3 * k);
+        const std::vector<Report::DrawnLine> drawn = Report::LayOutText(o, &image, r);
+        QCOMPARE(drawn.size(), size_t(1));
+        QCOMPARE(drawn[0].text, o.text);
+        const QFontMetricsF fm(Report::ResolveFont(o.fontFamily, o.fontSize), &image);
+        QVERIFY(fm.ascent() + fm.descent() > r.height());
+        const double above = r.top() - (drawn[0].origin.y() - fm.ascent());
+        const double below = drawn[0].origin.y() + fm.descent() - r.bottom();
+        QVERIFY2(qAbs(above - below) < 2, qPrintable(QStringLiteral("%1 above, %2 below").arg(above).arg(below)));
+    }
+
     // A picture is scaled into its frame without distortion, at the corner or centred.
     void pictureKeepsItsProportions_data()
     {

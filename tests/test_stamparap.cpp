@@ -229,6 +229,23 @@ private slots:
         QVERIFY(!full.FindObject(QStringLiteral("txtResponsabile")));
     }
 
+    // A name the report window does not have would print blank without a word; a
+    // field read twice would stand in for one never read.
+    void everyFieldComesFromTheReportWindow()
+    {
+        QStringList asked;
+        RapportoSheet::Build(
+            [&asked](const QString& name) {
+                asked << name;
+                return QString();
+            },
+            QImage());
+        asked.removeDuplicates();
+        QCOMPARE(asked.size(), 28 + 150);
+        for (const QString& name : asked)
+            QVERIFY2(frmRapporti->findChild<QLineEdit*>(name), qPrintable(name));
+    }
+
     void sheetGeometry_data()
     {
         QTest::addColumn<QString>("object");
@@ -236,21 +253,23 @@ private slots:
         QTest::addColumn<double>("points");
         QTest::addColumn<int>("align");
         QTest::addColumn<bool>("wraps");
+        QTest::addColumn<QColor>("fill"); // invalid: none
         const int leftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
         const int centred = Qt::AlignCenter;
-        QTest::newRow("txtLaboratorio") << "txtLaboratorio" << QRectF(75, 1, 115, 6) << 14.0 << leftMiddle << false;
-        QTest::newRow("txtNumRap") << "txtNumRap" << QRectF(78, 28.5, 108, 4) << 9.0 << int(Qt::AlignLeft | Qt::AlignTop) << false;
-        QTest::newRow("txtAnalisi") << "txtAnalisi" << QRectF(1, 42.8, 188, 4.4) << 9.0 << centred << false;
-        QTest::newRow("txtCampione") << "txtCampione" << QRectF(1, 62, 188, 11) << 9.0 << leftMiddle << true;
-        QTest::newRow("txtDataFine") << "txtDataFine" << QRectF(145, 87, 44, 3) << 8.0 << leftMiddle << false;
-        QTest::newRow("txtParametro01") << "txtParametro01" << QRectF(2, 98, 51, 3) << 8.0 << leftMiddle << false;
-        QTest::newRow("txtMetodo02") << "txtMetodo02" << QRectF(54, 102.2, 72, 3) << 8.0 << leftMiddle << false;
-        QTest::newRow("txtUM15") << "txtUM15" << QRectF(127, 156.8, 20, 3) << 8.0 << centred << false;
-        QTest::newRow("txtRisultato30") << "txtRisultato30" << QRectF(148, 219.8, 20, 3) << 8.0 << centred << false;
-        QTest::newRow("txtLimite30") << "txtLimite30" << QRectF(169, 219.8, 20, 3) << 8.0 << centred << false;
-        QTest::newRow("titAnnotazioni") << "titAnnotazioni" << QRectF(2, 228, 185.8, 4.2) << 9.0 << int(Qt::AlignHCenter | Qt::AlignTop) << false;
-        QTest::newRow("txtOsservazioni") << "txtOsservazioni" << QRectF(2, 234, 185.9, 11) << 9.0 << leftMiddle << true;
-        QTest::newRow("Memo1") << "Memo1" << QRectF(2, 274, 186, 3.8) << 7.0 << leftMiddle << false;
+        QTest::newRow("txtLaboratorio") << "txtLaboratorio" << QRectF(75, 1, 115, 6) << 14.0 << leftMiddle << false << QColor();
+        QTest::newRow("txtNumRap") << "txtNumRap" << QRectF(78, 28.5, 108, 4) << 9.0 << int(Qt::AlignLeft | Qt::AlignTop) << false << QColor();
+        QTest::newRow("txtAnalisi") << "txtAnalisi" << QRectF(1, 42.8, 188, 4.4) << 9.0 << centred << false << QColor(0xE6, 0xE6, 0xFA);
+        QTest::newRow("txtCampione") << "txtCampione" << QRectF(1, 62, 188, 11) << 9.0 << leftMiddle << true << QColor(0xE6, 0xE6, 0xFA);
+        QTest::newRow("txtDataFine") << "txtDataFine" << QRectF(145, 87, 44, 3) << 8.0 << leftMiddle << false << QColor();
+        QTest::newRow("txtParametro01") << "txtParametro01" << QRectF(2, 98, 51, 3) << 8.0 << leftMiddle << false << QColor();
+        QTest::newRow("txtMetodo02") << "txtMetodo02" << QRectF(54, 102.2, 72, 3) << 8.0 << leftMiddle << false << QColor();
+        QTest::newRow("txtUM15") << "txtUM15" << QRectF(127, 156.8, 20, 3) << 8.0 << centred << false << QColor();
+        QTest::newRow("txtRisultato30") << "txtRisultato30" << QRectF(148, 219.8, 20, 3) << 8.0 << centred << false << QColor();
+        QTest::newRow("txtLimite30") << "txtLimite30" << QRectF(169, 219.8, 20, 3) << 8.0 << centred << false << QColor();
+        QTest::newRow("titAnnotazioni") << "titAnnotazioni" << QRectF(2, 228, 185.8, 4.2) << 9.0 << int(Qt::AlignHCenter | Qt::AlignTop) << false << QColor();
+        QTest::newRow("txtOsservazioni") << "txtOsservazioni" << QRectF(2, 234, 185.9, 11) << 9.0 << leftMiddle << true << QColor();
+        QTest::newRow("Memo13") << "Memo13" << QRectF(169, 92, 19, 4) << 8.0 << centred << false << QColor(0xE6, 0xE6, 0xFA);
+        QTest::newRow("Memo1") << "Memo1" << QRectF(2, 274, 186, 3.8) << 7.0 << leftMiddle << false << QColor();
     }
     void sheetGeometry()
     {
@@ -259,6 +278,7 @@ private slots:
         QFETCH(double, points);
         QFETCH(int, align);
         QFETCH(bool, wraps);
+        QFETCH(QColor, fill);
         const Report::Pages pages = RapportoSheet::Build(lookup(fullReport()), QImage()).Prepare();
         const Report::Object* o = pages[0].find(object);
         QVERIFY(o);
@@ -270,6 +290,8 @@ private slots:
         QVERIFY(!o->bold && !o->italic);
         QCOMPARE(int(o->align), align);
         QCOMPARE(o->wordWrap, wraps);
+        QCOMPARE(o->fill, fill);
+        QCOMPARE(o->color, QColor(Qt::black));
         QVERIFY(!o->substituteDate);
     }
 

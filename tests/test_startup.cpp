@@ -3,8 +3,20 @@
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/core/Text.h"
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
 #include "shell/Forms.h"
+#include "shell/Guida.h"
+#include "shell/Info.h"
+#include "shell/Password.h"
+#include "shell/Splash.h"
 #include "support/TestEnv.h"
+
+#include <QPushButton>
+#include <QtTest/qtestspontaneevent.h>
+#include <functional>
+
+Q_DECLARE_METATYPE(std::function<TForm*()>)
 
 // The creation order of every window of the program, login first.
 static const QStringList kOrder = {
@@ -68,6 +80,55 @@ private slots:
         QCOMPARE(shown, QWidgetList{login});
         // No window writes anything while the program starts.
         QCOMPARE(QDir(env.folder()).entryList(QDir::Files), QStringList());
+    }
+
+    // Escape, Return and a close asked by the desktop leave a fixed window open; only its
+    // own button closes it. The launcher, with its title-bar buttons, does close and ends
+    // the program.
+    void closingOnlyThroughOwnButtons_data()
+    {
+        using Make = std::function<TForm*()>;
+        QTest::addColumn<Make>("make");
+        QTest::addColumn<QString>("button"); // the window's own closing button, if any
+        QTest::newRow("login") << Make([] { return new TfrmPassword(nullptr); }) << QString();
+        QTest::newRow("password change") << Make([] { return new TfrmCambiaPassword(nullptr); }) << "cmdEsci";
+        QTest::newRow("help") << Make([] { return new TfrmGuida(nullptr); }) << "btnChiudi";
+        QTest::newRow("about") << Make([] { return new TfrmInfo(nullptr); }) << "btnChiudi";
+        QTest::newRow("credits") << Make([] { return new TfrmSplash(nullptr); }) << "btnChiudi";
+        QTest::newRow("launcher") << Make([] { return new TfrmAvvio(nullptr); }) << QString();
+    }
+    void closingOnlyThroughOwnButtons()
+    {
+        using Make = std::function<TForm*()>;
+        QFETCH(Make, make);
+        QFETCH(QString, button);
+        TestEnv env;
+        // The change window shows the login window again when it closes.
+        TfrmPassword* const started = frmPassword;
+        frmPassword = new TfrmPassword(nullptr);
+        std::unique_ptr<TForm> w(make());
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const bool fixed = w->frame() != Frame::Maximised;
+        for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key(key));
+            QTest::keyClick(w.get(), Qt::Key(key));
+        }
+        QVERIFY(w->isVisible());
+        // What the window manager sends for a close asked outside the program.
+        QCloseEvent desktopClose;
+        QSpontaneKeyEvent::setSpontaneous(&desktopClose);
+        qApp->notify(w.get(), &desktopClose);
+        QCOMPARE(desktopClose.isAccepted(), !fixed);
+        QCOMPARE(w->isVisible(), fixed);
+        QCOMPARE(env.terminations, fixed ? 0 : 1);
+        QVERIFY(!frmPassword->isVisible());
+        if (!button.isEmpty()) {
+            QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);
+            QVERIFY(!w->isVisible());
+        }
+        delete frmPassword;
+        frmPassword = started;
     }
 
     // The desktop's Quit ends the program without running any close handler.

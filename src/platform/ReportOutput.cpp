@@ -71,6 +71,20 @@ void trimPreviewToolbar(QPrintPreviewDialog& dialog)
         }
     }
 
+    // No two separators side by side where a group was hidden.
+    bool afterSeparator = true;
+    for (QAction* a : bar->actions()) {
+        if (!a->isVisible())
+            continue;
+        if (a->isSeparator()) {
+            if (afterSeparator)
+                a->setVisible(false);
+            afterSeparator = true;
+        } else {
+            afterSeparator = false;
+        }
+    }
+
     bar->addSeparator();
     QAction* full = bar->addAction(dialog.style()->standardIcon(QStyle::SP_TitleBarMaxButton),
                                    QStringLiteral("Schermo intero"));

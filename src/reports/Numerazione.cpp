@@ -22,27 +22,6 @@ namespace {
 
 const int kMaxCifre = 5;
 
-// Typing and pasting stop at five characters; a value set by the program (a longer
-// one stored in the settings file) is shown whole instead of losing its tail.
-class TypedLength : public QValidator {
-public:
-    TypedLength(QLineEdit* edit, int max)
-        : QValidator(edit)
-        , m_max(max)
-        , m_last(edit->text())
-    {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
-    }
-    State validate(QString& input, int&) const override
-    {
-        return input.size() <= m_max || input.size() <= m_last.size() ? Acceptable : Invalid;
-    }
-
-private:
-    int m_max;
-    QString m_last; // the text before the edit being checked
-};
-
 QFont makeFont(const QString& family, int pointSize, bool bold)
 {
     QFont f(family);
@@ -64,15 +43,20 @@ QFrame* box(QWidget* parent, const QRect& geometry)
     return frame;
 }
 
-QLabel* line(QWidget* parent, const QString& text, int y, const QColor& colour)
+// One line of a bullet paragraph; the first line of a paragraph carries the bullet.
+void line(QWidget* parent, const QString& text, int y, const QColor& colour, bool bullet = false)
 {
-    auto* l = new QLabel(text, parent);
-    l->setFont(makeFont(QStringLiteral("DejaVu Sans"), 9, false));
-    QPalette p = l->palette();
+    QPalette p = parent->palette();
     p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-    l->setGeometry(92, y, 300, 17);
-    return l;
+    auto add = [&](const QString& t, const QRect& geometry) {
+        auto* l = new QLabel(t, parent);
+        l->setFont(makeFont(QStringLiteral("DejaVu Sans"), 9, false));
+        l->setPalette(p);
+        l->setGeometry(geometry);
+    };
+    if (bullet)
+        add(QString(QChar(0x2022)), QRect(92, y, 12, 17));
+    add(text, QRect(106, y, 290, 17));
 }
 
 bool isRapporti(const QLabel* memory)
@@ -81,6 +65,40 @@ bool isRapporti(const QLabel* memory)
 }
 
 } // namespace
+
+// Typing and pasting stop at five characters; a value set by the program (a longer
+// one stored in the settings file) is shown whole instead of losing its tail, and
+// no edit may make it longer still.
+class TfrmNumerazione::TypedLength : public QValidator {
+public:
+    TypedLength(QLineEdit* edit, int max)
+        : QValidator(edit)
+        , m_edit(edit)
+        , m_max(max)
+        , m_last(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
+    }
+    // Text the program sets is accepted whole: the edit undoes a refused change only
+    // while its current text was accepted, so a long text refused here would leave
+    // every later edit unchecked.
+    void setWhole(const QString& text)
+    {
+        m_setting = true;
+        m_edit->setText(text);
+        m_setting = false;
+    }
+    State validate(QString& input, int&) const override
+    {
+        return m_setting || input.size() <= m_max || input.size() <= m_last.size() ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit* m_edit;
+    int m_max;
+    QString m_last; // the text before the edit being checked
+    bool m_setting = false;
+};
 
 TfrmNumerazione::TfrmNumerazione(QWidget* owner)
     : TForm(owner, Frame::FixedOwner, QSize(420, 373))
@@ -94,12 +112,12 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
     info->move(16, 16);
     const QColor normal(Qt::black);
     const QColor firebrick(0xB2, 0x22, 0x22);
-    line(top, QString::fromUtf8("• Utilizzare la presente funzione se si vuole"), 12, normal);
-    line(top, QStringLiteral("   far partire la numerazione automatica dei"), 29, normal);
-    line(top, QStringLiteral("   documenti da un numero superiore a 1."), 46, normal);
-    line(top, QString::fromUtf8("• Attenzione: per sfruttare la numerazione"), 76, firebrick);
-    line(top, QStringLiteral("   automatica bisogna premere il pulsante"), 93, firebrick);
-    line(top, QStringLiteral("   Nuovo prima di compilare il documento."), 110, firebrick);
+    line(top, QStringLiteral("Utilizzare la presente funzione se si vuole"), 12, normal, true);
+    line(top, QStringLiteral("far partire la numerazione automatica dei"), 29, normal);
+    line(top, QStringLiteral("documenti da un numero superiore a 1."), 46, normal);
+    line(top, QStringLiteral("Attenzione: per sfruttare la numerazione"), 76, firebrick, true);
+    line(top, QStringLiteral("automatica bisogna premere il pulsante"), 93, firebrick);
+    line(top, QStringLiteral("Nuovo prima di compilare il documento."), 110, firebrick);
 
     QFrame* middle = box(this, QRect(10, 168, 400, 90));
     auto* hand = new TPicture(middle, QStringLiteral("handPicture"),
@@ -120,7 +138,8 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
     chkTipo = new QCheckBox(QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"),
                             bottom);
     chkTipo->setObjectName(QStringLiteral("chkTipo"));
-    chkTipo->setGeometry(10, 14, 380, 24);
+    chkTipo->setFont(makeFont(QStringLiteral("DejaVu Sans"), 8, false)); // the whole sentence fits
+    chkTipo->setGeometry(8, 14, 388, 24);
 
     btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
     btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
@@ -144,7 +163,8 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
 
 void TfrmNumerazione::FormCreate()
 {
-    txtInizio->setValidator(new TypedLength(txtInizio, kMaxCifre));
+    m_inizioLength = new TypedLength(txtInizio, kMaxCifre);
+    txtInizio->setValidator(m_inizioLength);
 }
 
 void TfrmNumerazione::FormShow()
@@ -153,18 +173,20 @@ void TfrmNumerazione::FormShow()
     // An unreadable file is neither shown nor written back over.
     if (ini.load(ProgramFolder::File(Impostazioni::FileName()))) {
         if (isRapporti(lblMemory)) {
-            txtInizio->setText(ini.readString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveInizio()));
+            setInizio(ini.readString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveInizio()));
             chkTipo->setChecked(ini.readString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveAnnoSolare())
                                 == QString::fromUtf8("Sì"));
         }
         ini.save(); // a failed rewrite of what was only read changes nothing
     }
     if (Text::Trim(txtInizio->text()).isEmpty())
-        txtInizio->setText(QStringLiteral("1"));
+        setInizio(QStringLiteral("1"));
     txtInizio->setFocus();
 }
 
-void TfrmNumerazione::txtInizioExit() { txtInizio->setText(Numerazione::NormalizzaInizio(txtInizio->text())); }
+void TfrmNumerazione::setInizio(const QString& text) { m_inizioLength->setWhole(text); }
+
+void TfrmNumerazione::txtInizioExit() { setInizio(Numerazione::NormalizzaInizio(txtInizio->text())); }
 
 void TfrmNumerazione::txtInizioKeyDown(int& key, QString& keyChar)
 {

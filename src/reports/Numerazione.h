@@ -26,11 +26,16 @@ protected:
     void FormShow() override;
 
 private:
+    class TypedLength;
+
     void FormCreate();
+    void setInizio(const QString& text);
     void txtInizioExit();
     void txtInizioKeyDown(int& key, QString& keyChar);
     void btnApplicaClick();
     void btnAnnullaClick();
+
+    TypedLength* m_inizioLength = nullptr;
 };
 
 extern TfrmNumerazione* frmNumerazione;

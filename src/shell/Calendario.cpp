@@ -1,11 +1,11 @@
 #include "shell/Calendario.h"
 
+#include "platform/Controls.h"
 #include "platform/core/Clock.h"
 #include "reports/Rapporti.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPushButton>
 
@@ -16,14 +16,14 @@ namespace {
 // Caller tag -> date field of the report window.
 struct Target {
     const char* tag;
-    const char* field;
+    TEdit* TfrmRapporti::*field;
 };
 const Target kTargets[] = {
-    {"rapporti_data", "txtData"},
-    {"rapporti_dataprel", "txtDataPrel"},
-    {"rapporti_dataric", "txtDataRic"},
-    {"rapporti_datainizio", "txtDataInizio"},
-    {"rapporti_datafine", "txtDataFine"},
+    {"rapporti_data", &TfrmRapporti::txtData},
+    {"rapporti_dataprel", &TfrmRapporti::txtDataPrel},
+    {"rapporti_dataric", &TfrmRapporti::txtDataRic},
+    {"rapporti_datainizio", &TfrmRapporti::txtDataInizio},
+    {"rapporti_datafine", &TfrmRapporti::txtDataFine},
 };
 
 } // namespace
@@ -89,10 +89,8 @@ void TfrmCalendario::btnImportaDataClick()
     for (const Target& t : kTargets) {
         if (tag != QLatin1String(t.tag))
             continue;
-        if (frmRapporti) {
-            if (auto* field = frmRapporti->findChild<QLineEdit*>(QLatin1String(t.field)))
-                field->setText(calAppuntamenti->selectedDate().toString(QStringLiteral("dd/MM/yyyy")));
-        }
+        if (frmRapporti)
+            (frmRapporti->*t.field)->setText(calAppuntamenti->selectedDate().toString(QStringLiteral("dd/MM/yyyy")));
         Close();
         return;
     }

@@ -293,9 +293,11 @@ std::vector<DrawnLine> LayOutText(const Object& text, QPaintDevice* device, cons
     qreal total = 0;
     for (const Line& l : lines)
         total += l.height;
-    // Text taller than its object starts at the top and is cut at the bottom edge.
+    // Lines taller together than their object start at the top and are cut at the
+    // bottom edge. A single line keeps its alignment even when a little too tall (8 pt
+    // in a 3 mm cell): centred, it loses a sliver at both edges instead of its descenders.
     qreal y = r.top();
-    if (total <= r.height()) {
+    if (total <= r.height() || lines.size() == 1) {
         if (text.align & Qt::AlignVCenter)
             y += (r.height() - total) / 2;
         else if (text.align & Qt::AlignBottom)

@@ -120,8 +120,9 @@ struct DrawnLine {
 };
 // Lays a text object out on a device: only characters that begin inside the object
 // and lines with a fifth of their height or more inside it are kept (the rest would
-// lie beyond its edges). A line too wide starts at the left edge, a text too tall at
-// the top edge, whatever the alignment, so that both are cut at the right and bottom.
+// lie beyond its edges). A line too wide starts at the left edge, several lines too
+// tall at the top edge, whatever the alignment, so that both are cut at the right and
+// bottom; a single line keeps its vertical alignment.
 std::vector<DrawnLine> LayOutText(const Object& text, QPaintDevice* device, const QRectF& rectDevice);
 
 // Draws one prepared page. The painter's origin is the paper's top-left corner and its

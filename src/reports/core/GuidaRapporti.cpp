@@ -12,8 +12,8 @@ QString Testo()
         QStringLiteral("L'applicazione Rapporti di prova consente al laboratorio di analisi di emettere referti "
                        "per i propri committenti e di conservarli in archivi annuali: ogni anno solare ha il suo "
                        "archivio. All'ingresso si indica l'anno con quattro cifre (viene proposto l'anno in corso) "
-                       "e si preme Apri; un anno senza archivio si apre vuoto e il suo archivio viene creato al "
-                       "primo salvataggio."),
+                       "e si preme Apri; un anno senza archivio si apre vuoto e il suo archivio viene creato "
+                       "automaticamente al primo utilizzo."),
         QStringLiteral("Una volta entrati nella schermata per l'emissione dei rapporti di prova, premere Nuovo, "
                        "compilare la scheda e premere Salva. Sono obbligatori la denominazione del laboratorio, il "
                        "committente, il numero del rapporto, la data di emissione, la tipologia di analisi e il "

@@ -129,8 +129,8 @@ const char* const kParagraphs[] = {
     // 22
     "Il pulsante Logo permette di inserire il logo del proprio laboratorio, che viene stampato "
     "nell'intestazione di ogni rapporto di prova. I dati del laboratorio (denominazione, "
-    "indirizzo, recapiti) vengono salvati automaticamente alla chiusura dell'applicazione e "
-    "riproposti all'apertura successiva.",
+    "indirizzo, recapiti) vengono salvati automaticamente alla chiusura dell'applicazione "
+    "Rapporti di prova e riproposti all'apertura successiva.",
     // 23
     "La casella Consegnato al committente va spuntata quando il rapporto di prova è stato "
     "consegnato al cliente. Un apposito pulsante mostra l'elenco di tutti i rapporti dell'anno non "
@@ -167,8 +167,8 @@ const char* const kParagraphs[] = {
     "L'accesso al software è protetto da una password aggiornabile dall'utente, che può essere "
     "cambiata tutte le volte che si desidera con il pulsante Cambia Password della finestra di "
     "accesso. Per il primo accesso dopo ogni installazione si usa la password iniziale "
-    "pergolatovibus, che è consigliabile sostituire al più presto con una password di propria "
-    "scelta.",
+    "pergolatovibus (da digitare senza virgolette), che è consigliabile sostituire al più presto "
+    "con una password di propria scelta.",
     // 31
     "Labrivo è quindi un valido strumento per semplificare il lavoro quotidiano del laboratorio di "
     "analisi: riunisce in un unico programma l'anagrafica dei clienti, i modelli di analisi e "
