@@ -62,6 +62,8 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = 0, int
 {
     auto* l = new QLabel(text, parent);
     l->setFont(uiFont(9, true));
+    // Captions are background: the pointer over them clears the hint like the area behind.
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (w > 0)
         l->setGeometry(x, y, w, h);
     else
