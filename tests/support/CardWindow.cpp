@@ -2,6 +2,8 @@
 
 #include "platform/core/ProgramFolder.h"
 
+#include <QtTest>
+
 
 const RecordTable& TfrmProva::Table()
 {
@@ -92,6 +94,10 @@ TfrmProva::TfrmProva(QWidget* owner)
     cmdUltimo->setClick([this] { protocol.Ultimo(); });
     cmdSalva->setClick([this] { protocol.Salva(); });
     cmdDuplica->setClick([this] { protocol.Duplica(); });
+
+    // A control missing from the table's names would leave its field silently empty.
+    for (const FieldDef& f : Table().fields())
+        QVERIFY2(findChild<QWidget*>(f.control), qPrintable(f.control));
 }
 
 QByteArray Field(const QByteArray& text, int capacity)

@@ -1,5 +1,7 @@
 #include "support/PrintDouble.h"
 
+#include <QtTest>
+
 PrintDouble::PrintDouble()
 {
     ReportOutput::SetHandler([this](const ReportOutput::Job& job) {
@@ -19,7 +21,12 @@ PrintDouble::PrintDouble()
     });
 }
 
-PrintDouble::~PrintDouble() { ReportOutput::SetHandler({}); }
+PrintDouble::~PrintDouble()
+{
+    ReportOutput::SetHandler({});
+    // An answer never taken means the print or preview the test expected never happened.
+    QVERIFY2(answers.empty(), "a scripted print answer was never used");
+}
 
 QString PrintDouble::lastText(const QString& objectName) const
 {

@@ -8,6 +8,7 @@
 #include "platform/core/ProgramFolder.h"
 
 #include <QDialog>
+#include <QtTest>
 #include <QFile>
 #include <QFileInfo>
 
@@ -42,6 +43,9 @@ TestEnv::~TestEnv()
     FilePicker::SetHandler({});
     Application::SetTerminateHandler({});
     Clock::ClearFixed();
+    // A driver never run means the dialog the test expected never opened, and the
+    // checks inside it never ran.
+    QVERIFY2(dialogs.empty(), "a scripted dialog never opened");
 }
 
 QDateTime TestEnv::fixedNow() { return QDateTime(QDate(2026, 3, 15), QTime(10, 30)); }
