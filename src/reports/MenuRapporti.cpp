@@ -4,6 +4,7 @@
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Fonts.h"
 #include "platform/core/Text.h"
 #include "reports/Rapporti.h"
 #include "reports/core/AnnoArchivio.h"
@@ -19,15 +20,6 @@
 TfrmMenuRapporti* frmMenuRapporti = nullptr;
 
 namespace {
-
-QFont arial(int pointSize, bool bold)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(pointSize);
-    f.setBold(bold);
-    return f;
-}
 
 const QColor kBand(0x1F, 0x4E, 0x79);
 
@@ -63,13 +55,13 @@ TfrmMenuRapporti::TfrmMenuRapporti(QWidget* owner)
                                            "prova richiesti dai propri clienti."),
                          this);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setFont(arial(12, false));
+    lblInfo->setFont(Fonts::Of(QStringLiteral("Arial"), 12, false));
     lblInfo->setWordWrap(true);
     lblInfo->setGeometry(40, 110, 800, 40);
 
     intAnnoPreventivi = new QLabel(QStringLiteral("Archivio rapporti di prova:"), this);
     intAnnoPreventivi->setObjectName(QStringLiteral("intAnnoPreventivi"));
-    intAnnoPreventivi->setFont(arial(12, true));
+    intAnnoPreventivi->setFont(Fonts::Of(QStringLiteral("Arial"), 12, true));
     intAnnoPreventivi->setAutoFillBackground(true);
     QPalette band = intAnnoPreventivi->palette();
     band.setColor(QPalette::Window, kBand);
@@ -80,11 +72,11 @@ TfrmMenuRapporti::TfrmMenuRapporti(QWidget* owner)
 
     titAnnoPreventivi = new QLabel(QStringLiteral("Anno:"), this);
     titAnnoPreventivi->setObjectName(QStringLiteral("titAnnoPreventivi"));
-    titAnnoPreventivi->setFont(arial(20, true));
+    titAnnoPreventivi->setFont(Fonts::Of(QStringLiteral("Arial"), 20, true));
     titAnnoPreventivi->setGeometry(50, 220, 100, 40);
 
     txtAnnoPreventivi = new TEdit(this, QStringLiteral("txtAnnoPreventivi"));
-    txtAnnoPreventivi->setFont(arial(14, true));
+    txtAnnoPreventivi->setFont(Fonts::Of(QStringLiteral("Arial"), 14, true));
     txtAnnoPreventivi->setGeometry(160, 222, 100, 36);
     txtAnnoPreventivi->OnKeyDown = [this](int& key, QString& keyChar) { txtAnnoPreventiviKeyDown(key, keyChar); };
 

@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Pictures.h"
+#include "platform/core/Fonts.h"
 #include "platform/core/KeyValueFile.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Text.h"
@@ -22,15 +23,6 @@ namespace {
 
 const int kMaxCifre = 5;
 
-QFont makeFont(const QString& family, int pointSize, bool bold)
-{
-    QFont f(family);
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(pointSize);
-    f.setBold(bold);
-    return f;
-}
-
 QFrame* box(QWidget* parent, const QRect& geometry)
 {
     auto* frame = new QFrame(parent);
@@ -50,7 +42,7 @@ void line(QWidget* parent, const QString& text, int y, const QColor& colour, boo
     p.setColor(QPalette::WindowText, colour);
     auto add = [&](const QString& t, const QRect& geometry) {
         auto* l = new QLabel(t, parent);
-        l->setFont(makeFont(QStringLiteral("DejaVu Sans"), 9, false));
+        l->setFont(Fonts::Of(QStringLiteral("Verdana"), 9, false));
         l->setPalette(p);
         l->setGeometry(geometry);
     };
@@ -126,7 +118,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
     auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), middle);
     group->setGeometry(92, 8, 290, 72);
     txtInizio = new TEdit(group, QStringLiteral("txtInizio"));
-    txtInizio->setFont(makeFont(QStringLiteral("Liberation Sans"), 12, true));
+    txtInizio->setFont(Fonts::Of(QStringLiteral("Arial"), 12, true));
     txtInizio->setAlignment(Qt::AlignCenter);
     txtInizio->setText(QStringLiteral("1"));
     txtInizio->setGeometry(95, 30, 100, 28);
@@ -138,7 +130,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
     chkTipo = new QCheckBox(QStringLiteral("Indica l'anno solare dopo il numero progressivo del documento"),
                             bottom);
     chkTipo->setObjectName(QStringLiteral("chkTipo"));
-    chkTipo->setFont(makeFont(QStringLiteral("DejaVu Sans"), 8, false)); // the whole sentence fits
+    chkTipo->setFont(Fonts::Of(QStringLiteral("Verdana"), 8, false)); // the whole sentence fits
     chkTipo->setGeometry(8, 14, 388, 24);
 
     btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);

@@ -5,14 +5,15 @@
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Fonts.h"
 #include "platform/core/KeyValueFile.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Text.h"
-#include "reports/core/Impostazioni.h"
-#include "reports/core/SchedaRapporto.h"
 #include "report_outputs/AnteprimaRap.h"
 #include "report_outputs/StampaRap.h"
 #include "reports/Numerazione.h"
+#include "reports/core/Impostazioni.h"
+#include "reports/core/SchedaRapporto.h"
 #include "shell/Avvio.h"
 #include "shell/Calendario.h"
 
@@ -37,15 +38,6 @@ const QColor RoyalBlue(0x41, 0x69, 0xE1);
 const QString DateHint = QString::fromUtf8(
     "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
 
-QFont uiFont(int pointSize, bool bold = false)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(pointSize);
-    f.setBold(bold);
-    return f;
-}
-
 QWidget* box(QWidget* parent, const QString& name, const QRect& geometry, const QColor& colour)
 {
     auto* w = new QWidget(parent);
@@ -61,7 +53,7 @@ QWidget* box(QWidget* parent, const QString& name, const QRect& geometry, const 
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = 0, int h = 16)
 {
     auto* l = new QLabel(text, parent);
-    l->setFont(uiFont(9, true));
+    l->setFont(Fonts::Of(QStringLiteral("Arial"), 9, true));
     // Captions are background: the pointer over them clears the hint like the area behind.
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (w > 0)
@@ -85,7 +77,7 @@ QPushButton* pageButton(QWidget* parent, const QString& name, const QString& cap
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setGeometry(x, y, 170, 26);
-    b->setFont(uiFont(9, true));
+    b->setFont(Fonts::Of(QStringLiteral("Arial"), 9, true));
     b->setEnabled(enabled);
     return b;
 }
@@ -136,7 +128,7 @@ TfrmRapporti::TfrmRapporti(QWidget* owner)
     : TForm(owner, Frame::Maximised)
 {
     setObjectName(QStringLiteral("frmRapporti"));
-    setFont(uiFont(9));
+    setFont(Fonts::Of(QStringLiteral("Arial"), 9));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0xEE, 0xF3, 0xF9));
@@ -160,7 +152,7 @@ TfrmRapporti::TfrmRapporti(QWidget* owner)
     panInfo = new QLabel(QString::fromUtf8("Pronto per archiviare una nuova scheda..."), this);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setAutoFillBackground(true);
-    panInfo->setFont(uiFont(9, true));
+    panInfo->setFont(Fonts::Of(QStringLiteral("Arial"), 9, true));
     panInfo->setIndent(8);
     QPalette ip = panInfo->palette();
     ip.setColor(QPalette::Window, ToolbarBlue);
@@ -222,7 +214,7 @@ void TfrmRapporti::buildToolbar()
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
     lblPosizione->setGeometry(460, 6, 60, 40);
     lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setFont(uiFont(12, true));
+    lblPosizione->setFont(Fonts::Of(QStringLiteral("Arial"), 12, true));
     cmdAvanti = toolbarPicture(QStringLiteral("cmdAvanti"), QString::fromUtf8("▶"), c, 524);
     cmdUltimo = toolbarPicture(QStringLiteral("cmdUltimo"), QString::fromUtf8("⇥"), c, 568);
     cmdEsporta = toolbarPicture(QStringLiteral("cmdEsporta"), QString::fromUtf8("▦"), c, 620);
@@ -264,8 +256,22 @@ TEdit* TfrmRapporti::captionedEdit(QWidget* parent, const QString& name, const Q
     label(parent, caption, x, y, w);
     auto* edit = new TEdit(parent, name);
     edit->setGeometry(x, y + 17, w, 24);
-    edit->setFont(uiFont(10));
+    edit->setFont(Fonts::Of(QStringLiteral("Arial"), 10));
     return edit;
+}
+
+void TfrmRapporti::taxCodes(QWidget* parent, const QString& suffix, TEdit*& partitaIva, TPicture*& btnIva,
+                            TEdit*& codFisc, TPicture*& btnCf)
+{
+    const QPixmap check = Pictures::Icon(QString::fromUtf8("✓"), QSize(24, 24), QColor(0x2E, 0x8B, 0x57));
+    partitaIva = captionedEdit(parent, QStringLiteral("txtPartitaIva") + suffix, QStringLiteral("Partita IVA:"),
+                               8, 140, 170);
+    btnIva = new TPicture(parent, QStringLiteral("btnPartitaIva") + suffix, check);
+    btnIva->move(182, 157);
+    codFisc = captionedEdit(parent, QStringLiteral("txtCodFisc") + suffix, QStringLiteral("Codice fiscale:"),
+                            216, 140, 200);
+    btnCf = new TPicture(parent, QStringLiteral("btnCodFisc") + suffix, check);
+    btnCf->move(420, 157);
 }
 
 void TfrmRapporti::buildGeneralPage()
@@ -274,9 +280,7 @@ void TfrmRapporti::buildGeneralPage()
     panDatiGen->setAutoFillBackground(false);
     clearsHint(panDatiGen);
     QWidget* page = panDatiGen;
-    const QString checkMark = QString::fromUtf8("✓");
     const QString arrow = QString::fromUtf8("◀");
-    const QColor green(0x2E, 0x8B, 0x57);
 
     // Laboratory block: the logo, then the laboratory's own data.
     QWidget* lab = box(page, QStringLiteral("shpLaboratorio"), QRect(0, 36, 624, 336), White);
@@ -292,14 +296,7 @@ void TfrmRapporti::buildGeneralPage()
                                     QString::fromUtf8("Indirizzo e numero civico:"), 116, 48, 496);
     txtCittaLab = captionedEdit(lab, QStringLiteral("txtCittaLab"), QString::fromUtf8("CAP, città e provincia:"),
                                 116, 92, 496);
-    txtPartitaIvaLab = captionedEdit(lab, QStringLiteral("txtPartitaIvaLab"), QString::fromUtf8("Partita IVA:"),
-                                     8, 140, 170);
-    btnPartitaIvaLab = new TPicture(lab, QStringLiteral("btnPartitaIvaLab"), Pictures::Icon(checkMark, QSize(24, 24), green));
-    btnPartitaIvaLab->move(182, 157);
-    txtCodFiscLab = captionedEdit(lab, QStringLiteral("txtCodFiscLab"), QString::fromUtf8("Codice fiscale:"),
-                                  216, 140, 200);
-    btnCodFiscLab = new TPicture(lab, QStringLiteral("btnCodFiscLab"), Pictures::Icon(checkMark, QSize(24, 24), green));
-    btnCodFiscLab->move(420, 157);
+    taxCodes(lab, QStringLiteral("Lab"), txtPartitaIvaLab, btnPartitaIvaLab, txtCodFiscLab, btnCodFiscLab);
     txtEmailLab = captionedEdit(lab, QStringLiteral("txtEmailLab"), QString::fromUtf8("E-mail:"), 8, 188, 300);
     txtTelLab = captionedEdit(lab, QStringLiteral("txtTelLab"), QString::fromUtf8("Telefono:"), 316, 188, 296);
     txtLiberoLab = captionedEdit(lab, QStringLiteral("txtLiberoLab"), QString::fromUtf8("Campo libero:"), 8, 236, 604);
@@ -316,14 +313,7 @@ void TfrmRapporti::buildGeneralPage()
     txtProvRes = captionedEdit(customer, QStringLiteral("txtProvRes"), QString::fromUtf8("Prov."), 96, 92, 50);
     txtComuneRes = captionedEdit(customer, QStringLiteral("txtComuneRes"), QString::fromUtf8("Comune di residenza:"),
                                  154, 92, 458);
-    txtPartitaIva = captionedEdit(customer, QStringLiteral("txtPartitaIva"), QString::fromUtf8("Partita IVA:"),
-                                  8, 140, 170);
-    btnPartitaIva = new TPicture(customer, QStringLiteral("btnPartitaIva"), Pictures::Icon(checkMark, QSize(24, 24), green));
-    btnPartitaIva->move(182, 157);
-    txtCodFisc = captionedEdit(customer, QStringLiteral("txtCodFisc"), QString::fromUtf8("Codice fiscale:"),
-                               216, 140, 200);
-    btnCodFisc = new TPicture(customer, QStringLiteral("btnCodFisc"), Pictures::Icon(checkMark, QSize(24, 24), green));
-    btnCodFisc->move(420, 157);
+    taxCodes(customer, QString(), txtPartitaIva, btnPartitaIva, txtCodFisc, btnCodFisc);
     for (TPicture* pic : {btnPartitaIvaLab, btnCodFiscLab, impCliente, btnPartitaIva, btnCodFisc})
         pic->setClick([] {});
     setHint(btnCodFiscLab, QString::fromUtf8("Controlla il codice fiscale."));
@@ -376,7 +366,7 @@ void TfrmRapporti::buildGeneralPage()
     chkConsegnato = new QCheckBox(QString::fromUtf8("Consegnato al committente"), receipt);
     chkConsegnato->setObjectName(QStringLiteral("chkConsegnato"));
     chkConsegnato->setGeometry(8, 112, 400, 24);
-    chkConsegnato->setFont(uiFont(10, true));
+    chkConsegnato->setFont(Fonts::Of(QStringLiteral("Arial"), 10, true));
     setHint(chkConsegnato,
             QString::fromUtf8("Spunta questa casella per indicare che il rapporto di prova è stato consegnato al committente."));
 
@@ -394,7 +384,7 @@ void TfrmRapporti::buildGeneralPage()
     for (TEdit* e : {txtNumRap, txtOraRic, txtResponsabile})
         e->setAlignment(Qt::AlignCenter);
     for (TEdit* e : {txtNumRap, txtData})
-        e->setFont(uiFont(11, true));
+        e->setFont(Fonts::Of(QStringLiteral("Arial"), 11, true));
     wireGeneralEdits();
 }
 
@@ -413,7 +403,7 @@ void TfrmRapporti::buildResultsSubPage(QWidget* page, int firstRow)
         auto* head = new QLabel(QString::fromUtf8(c.head), page);
         head->setGeometry(c.x, 0, c.w, 22);
         head->setAlignment(Qt::AlignCenter);
-        head->setFont(uiFont(9, true));
+        head->setFont(Fonts::Of(QStringLiteral("Arial"), 9, true));
         head->setAutoFillBackground(true);
         QPalette p = head->palette();
         p.setColor(QPalette::Window, RoyalBlue);

@@ -149,6 +149,9 @@ private:
 
     TPicture* toolbarPicture(const QString& name, const QString& glyph, const QColor& colour, int x);
     TEdit* captionedEdit(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w);
+    // The VAT number and fiscal code with their check pictures; suffix "Lab" for the laboratory's.
+    void taxCodes(QWidget* parent, const QString& suffix, TEdit*& partitaIva, TPicture*& btnIva, TEdit*& codFisc,
+                  TPicture*& btnCf);
     void setHint(QWidget* control, const QString& hint);
     void clearsHint(QWidget* area);
 

@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/Misc.h"
 #include "platform/Pictures.h"
+#include "platform/core/Fonts.h"
 #include "platform/core/ProgramFolder.h"
 #include "shell/Link.h"
 
@@ -13,15 +14,6 @@
 TfrmGuida* frmGuida = nullptr;
 
 namespace {
-
-QFont verdana(int points, bool bold)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
-}
 
 } // namespace
 
@@ -48,11 +40,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
 
     lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), panContainer);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    QFont titleFont(QStringLiteral("Liberation Sans"));
-    titleFont.setStyleHint(QFont::SansSerif);
-    titleFont.setPointSize(16);
-    titleFont.setBold(true);
-    lblTitolo->setFont(titleFont);
+    lblTitolo->setFont(Fonts::Of(QStringLiteral("Arial"), 16, true));
     QPalette titlePalette = lblTitolo->palette();
     titlePalette.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C));
     lblTitolo->setPalette(titlePalette);
@@ -61,7 +49,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
     txtGuida = new QPlainTextEdit(panContainer);
     txtGuida->setObjectName(QStringLiteral("txtGuida"));
     txtGuida->setGeometry(8, 114, 625, 350);
-    txtGuida->setFont(verdana(12, true));
+    txtGuida->setFont(Fonts::Of(QStringLiteral("Verdana"), 12, true));
     txtGuida->setReadOnly(true);
     txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtGuida->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -84,7 +72,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
 
     btnChiudi = new QPushButton(QStringLiteral("Chiudi"), panContainer);
     btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setFont(verdana(12, false));
+    btnChiudi->setFont(Fonts::Of(QStringLiteral("Verdana"), 12, false));
     btnChiudi->setGeometry(522, 486, 112, 36);
     connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
 }

@@ -1,5 +1,7 @@
 #include "platform/core/Report.h"
 
+#include "platform/core/Fonts.h"
+
 #include "platform/core/Clock.h"
 
 #include <QPaintDevice>
@@ -88,50 +90,43 @@ Object* Document::FindPicture(const QString& objectName)
     return o && o->kind == Kind::Picture ? o : nullptr;
 }
 
+Object& Document::add(Kind kind, const QString& objectName, const QRectF& rectMm)
+{
+    Object o;
+    o.kind = kind;
+    o.name = objectName;
+    o.rect = rectMm;
+    objects.push_back(o);
+    return objects.back();
+}
+
 Object& Document::addText(const QString& objectName, const QRectF& rectMm, double fontSize,
                           Qt::Alignment align, const QString& text)
 {
-    Object o;
-    o.kind = Kind::Text;
-    o.name = objectName;
-    o.rect = rectMm;
+    Object& o = add(Kind::Text, objectName, rectMm);
     o.fontSize = fontSize;
     o.align = align;
     o.text = text;
-    objects.push_back(o);
-    return objects.back();
+    return o;
 }
 
 Object& Document::addPicture(const QString& objectName, const QRectF& rectMm, Placement placement)
 {
-    Object o;
-    o.kind = Kind::Picture;
-    o.name = objectName;
-    o.rect = rectMm;
+    Object& o = add(Kind::Picture, objectName, rectMm);
     o.placement = placement;
-    objects.push_back(o);
-    return objects.back();
+    return o;
 }
 
 Object& Document::addLine(const QString& objectName, const QPointF& fromMm, const QPointF& toMm)
 {
-    Object o;
-    o.kind = Kind::Line;
-    o.name = objectName;
-    o.rect = QRectF(fromMm, toMm);
-    objects.push_back(o);
-    return objects.back();
+    return add(Kind::Line, objectName, QRectF(fromMm, toMm));
 }
 
 Object& Document::addRect(const QString& objectName, const QRectF& rectMm, const QColor& fill)
 {
-    Object o;
-    o.kind = Kind::Rect;
-    o.name = objectName;
-    o.rect = rectMm;
+    Object& o = add(Kind::Rect, objectName, rectMm);
     o.fill = fill;
-    objects.push_back(o);
-    return objects.back();
+    return o;
 }
 
 Pages Document::Prepare() const { return Prepare(Clock::Today()); }
@@ -229,28 +224,7 @@ Pages Document::Prepare(const QDate& today) const
 
 QFont ResolveFont(const QString& family, double pointSize, bool bold, bool italic)
 {
-    struct Twin {
-        const char* sheet;
-        const char* system;
-        QFont::StyleHint hint;
-    };
-    static const Twin twins[] = {
-        {"Arial", "Liberation Sans", QFont::SansSerif},
-        {"Courier New", "Liberation Mono", QFont::TypeWriter},
-        {"Verdana", "DejaVu Sans", QFont::SansSerif},
-        {"Tahoma", "DejaVu Sans", QFont::SansSerif},
-    };
-    QFont f(family);
-    for (const Twin& t : twins) {
-        if (family.compare(QLatin1String(t.sheet), Qt::CaseInsensitive) == 0) {
-            f.setFamily(QString::fromLatin1(t.system));
-            f.setStyleHint(t.hint);
-            break;
-        }
-    }
-    f.setPointSizeF(pointSize);
-    f.setBold(bold);
-    f.setItalic(italic);
+    QFont f = Fonts::Of(family, pointSize, bold, italic);
     // The same advances on screen, printer and PDF.
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;

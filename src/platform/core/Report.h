@@ -107,6 +107,9 @@ public:
 
     Pages Prepare(const QDate& today) const;
     Pages Prepare() const; // today from the program's clock
+
+private:
+    Object& add(Kind kind, const QString& objectName, const QRectF& rectMm);
 };
 
 // The font a sheet's family stands for on this system (metric twins, with hints).
