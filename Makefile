@@ -2,7 +2,7 @@
 # make test : install what is missing, build, run every test
 BUILD ?= build
 JOBS ?= $(shell nproc)
-PACKAGES = cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core \
+PACKAGES = cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core \
            poppler-utils libbenchmark-dev libgl1-mesa-dev
 
 .PHONY: run test build deps bench

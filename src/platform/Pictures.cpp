@@ -7,10 +7,26 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QRadialGradient>
+#include <QGuiApplication>
+#include <QSvgRenderer>
 #include <QWidget>
 #include <cmath>
 
 namespace Pictures {
+
+QPixmap Svg(const QString& name, const QSize& size)
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pm(size * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
+    if (renderer.isValid()) {
+        QPainter p(&pm);
+        renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return pm;
+}
 
 QPixmap Icon(const QString& glyph, const QSize& size, const QColor& background, const QColor& foreground)
 {

@@ -10,6 +10,10 @@ class QWidget;
 // Pictures drawn by the program itself (icons, tiles, title strips).
 namespace Pictures {
 
+// A picture kept as ":/pictures/<name>.svg", rendered at the given size (and the
+// screen's pixel ratio). A missing file gives an empty transparent picture.
+QPixmap Svg(const QString& name, const QSize& size);
+
 // A rounded tile with a short glyph or word centred on it (toolbar and small icons).
 QPixmap Icon(const QString& glyph, const QSize& size, const QColor& background,
              const QColor& foreground = QColor(Qt::white));
