@@ -153,15 +153,15 @@ void TestRapporti::recordLayoutAndLengths()
     int edits = 0;
     for (const FieldDef& f : t.fields()) {
         if (auto* e = frmRapporti->findChild<QLineEdit*>(f.control)) {
-            QCOMPARE(e->maxLength(), f.capacity);
+            QCOMPARE(qobject_cast<TEdit*>(e)->typedLimit(), f.capacity);
             ++edits;
         } else {
             QVERIFY2(frmRapporti->findChild<QWidget*>(f.control), qPrintable(f.control));
         }
     }
     QCOMPARE(edits, 179);
-    QCOMPARE(edit("txtProvRes")->maxLength(), 2);
-    QCOMPARE(edit("txtLimite30")->maxLength(), 30);
+    QCOMPARE(edit("txtProvRes")->typedLimit(), 2);
+    QCOMPARE(edit("txtLimite30")->typedLimit(), 30);
 }
 
 void TestRapporti::everyFieldRoundTrip()
@@ -231,7 +231,7 @@ void TestRapporti::everyFieldRoundTrip()
         QWidget* w = frmRapporti->findChild<QWidget*>(f.control);
         QVERIFY2(w, qPrintable(f.control));
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            QCOMPARE(e->maxLength(), f.capacity);
+            QCOMPARE(qobject_cast<TEdit*>(e)->typedLimit(), f.capacity);
             QCOMPARE(e->text(), values[k]);
         } else {
             QCOMPARE(qobject_cast<QLabel*>(w)->text(), values[k]);

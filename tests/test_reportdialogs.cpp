@@ -327,11 +327,10 @@ private slots:
             QTest::keyClick(dlg->txtInizio, Qt::Key_Return);
             QCOMPARE(dlg->focusWidget(), dlg->btnApplica);
             QVERIFY(dlg->isVisible());
-            // Only the two buttons close the dialog.
+            // Escape closes nothing; Return on the focused button presses it.
             QTest::keyClick(dlg, Qt::Key_Escape);
-            QTest::keyClick(dlg->btnApplica, Qt::Key_Return);
             QVERIFY(dlg->isVisible());
-            QTest::mouseClick(dlg->btnAnnulla, Qt::LeftButton);
+            QTest::keyClick(dlg->btnApplica, Qt::Key_Enter);
             QVERIFY(!dlg->isVisible());
         });
     }

@@ -110,8 +110,12 @@ private slots:
         w->Show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const bool fixed = w->frame() != Frame::Maximised;
+        // Return on a focused button presses it; elsewhere these keys close nothing.
+        QWidget* focused = QApplication::focusWidget();
+        const bool onButton = qobject_cast<QPushButton*>(focused);
         for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key(key));
+            if (focused && !(onButton && key != Qt::Key_Escape))
+                QTest::keyClick(focused, Qt::Key(key));
             QTest::keyClick(w.get(), Qt::Key(key));
         }
         QVERIFY(w->isVisible());

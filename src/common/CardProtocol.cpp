@@ -1,5 +1,7 @@
 #include "common/CardProtocol.h"
 
+#include "platform/Controls.h"
+
 #include "platform/Messages.h"
 #include "platform/core/Text.h"
 
@@ -45,8 +47,10 @@ QString CardProtocol::value(const FieldDef& f) const
 void CardProtocol::setValue(const FieldDef& f, const QString& v)
 {
     QWidget* w = control(f);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        edit->setText(v);
+    if (auto* edit = qobject_cast<TEdit*>(w)) {
+        edit->setValue(v);
+    } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        line->setText(v);
     } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
         // Only exactly "Sì" or "No" change the box; anything else leaves it as it was.
         if (v == QString::fromUtf8("Sì"))
@@ -61,8 +65,10 @@ void CardProtocol::setValue(const FieldDef& f, const QString& v)
 void CardProtocol::applyMaxLengths()
 {
     for (const FieldDef& f : m_table.fields()) {
-        if (auto* edit = qobject_cast<QLineEdit*>(control(f)))
-            edit->setMaxLength(f.capacity);
+        if (auto* edit = qobject_cast<TEdit*>(control(f)))
+            edit->setTypedLimit(f.capacity);
+        else if (auto* line = qobject_cast<QLineEdit*>(control(f)))
+            line->setMaxLength(f.capacity);
     }
 }
 

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTranslator>
 #include <vector>
 
@@ -38,6 +41,24 @@ public:
     }
 };
 
+// A focused button shows a clear frame, so the Return chain can be followed by eye.
+class FocusFrameStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus)) {
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->setPen(QPen(QColor(0x1E, 0x5A, 0xA8), 2, Qt::SolidLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(QRectF(option->rect).adjusted(2, 2, -2, -2));
+            painter->restore();
+        }
+    }
+};
+
 } // namespace
 
 namespace Application {
@@ -45,6 +66,7 @@ namespace Application {
 void Initialize()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new FocusFrameStyle);
     QApplication::setApplicationName(QStringLiteral("Labrivo"));
     static QTranslator qtbase;
     const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -102,7 +124,11 @@ void Terminate()
 
 bool Terminated() { return g_terminated; }
 
-void SetTerminateHandler(std::function<void()> handler) { g_terminateHandler = std::move(handler); }
+void SetTerminateHandler(std::function<void()> handler)
+{
+    g_terminateHandler = std::move(handler);
+    g_terminated = false;
+}
 
 void Reset()
 {

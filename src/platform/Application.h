@@ -33,7 +33,8 @@ int Run();
 // Ends the program at once: no window's close handler runs and nothing is written.
 void Terminate();
 bool Terminated();
-// Seam for tests: called instead of leaving the event loop.
+// Seam for tests: called instead of leaving the event loop (setting it starts a new,
+// not yet ended, run).
 void SetTerminateHandler(std::function<void()> handler);
 // Forgets the registrations and the terminated state (tests).
 void Reset();

@@ -1,7 +1,34 @@
 #include "platform/Controls.h"
 
+#include "platform/core/Text.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QValidator>
+
+class TEdit::TypedLimit : public QValidator {
+public:
+    TypedLimit(QLineEdit* edit, int max)
+        : QValidator(edit)
+        , m_max(max)
+        , m_last(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
+    }
+    // While the program sets a value it is accepted whole: the edit undoes a refused
+    // change only while its current text was accepted, so a long text refused here
+    // would leave every later edit unchecked.
+    bool setting = false;
+    int max() const { return m_max; }
+    State validate(QString& input, int&) const override
+    {
+        return setting || input.size() <= m_max || input.size() <= m_last.size() ? Acceptable : Invalid;
+    }
+
+private:
+    int m_max;
+    QString m_last; // the text before the edit being checked
+};
 
 TEdit::TEdit(QWidget* parent, const QString& name)
     : QLineEdit(parent)
@@ -11,6 +38,48 @@ TEdit::TEdit(QWidget* parent, const QString& name)
         if (OnChange)
             OnChange();
     });
+}
+
+void TEdit::setTypedLimit(int max)
+{
+    setMaxLength(32767);
+    if (m_limit)
+        delete m_limit;
+    m_limit = new TypedLimit(this, max);
+    setValidator(m_limit);
+}
+
+int TEdit::typedLimit() const { return m_limit ? m_limit->max() : maxLength(); }
+
+void TEdit::setValue(const QString& text)
+{
+    if (maxLength() < text.size())
+        setMaxLength(qMax(32767, int(text.size())));
+    if (m_limit)
+        m_limit->setting = true;
+    setText(text);
+    if (m_limit)
+        m_limit->setting = false;
+}
+
+void TEdit::replaceText(const QString& text)
+{
+    const QString old = this->text();
+    if (text == old)
+        return;
+    int caret = cursorPosition();
+    // Leading blanks dropped in front of the caret move it back.
+    int lead = 0;
+    while (lead < old.size() && old.at(lead).unicode() <= 32)
+        ++lead;
+    caret -= qMin(caret, lead);
+    setValue(text);
+    setCursorPosition(qBound(0, caret, int(text.size())));
+}
+
+void UpperCaseAtKeyUp(TEdit* edit)
+{
+    edit->OnKeyUp = [edit](int) { edit->replaceText(Text::UpperAZ(Text::Trim(edit->text()))); };
 }
 
 void TEdit::keyPressEvent(QKeyEvent* e)

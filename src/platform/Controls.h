@@ -20,6 +20,17 @@ public:
     std::function<void()> OnExit;
     std::function<void()> OnChange;
 
+    // Typing and pasting stop at max characters; a value the program sets with
+    // setValue is shown whole, and no edit may make a longer one longer still.
+    // (QLineEdit::setMaxLength would cut a value read from a file.)
+    void setTypedLimit(int max);
+    int typedLimit() const;
+    // Sets a value read from a file or a record, whole.
+    void setValue(const QString& text);
+    // Replaces the text after a key (upper-casing, trimming) keeping the caret after
+    // the character just typed.
+    void replaceText(const QString& text);
+
     // Runs before OnEnter / OnExit with true / false (the focus highlights use it).
     void addFocusHook(std::function<void(bool focused)> hook) { m_focusHooks.push_back(std::move(hook)); }
 
@@ -30,8 +41,14 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    class TypedLimit;
     std::vector<std::function<void(bool)>> m_focusHooks;
+    TypedLimit* m_limit = nullptr;
 };
+
+// Key-release transforms of fiscal codes, IBANs and province codes: the text trimmed
+// with a-z upper-cased, the caret kept where the user is typing.
+void UpperCaseAtKeyUp(TEdit* edit);
 
 // Number-only fields: digits, Backspace, Delete and the Left and Right arrows pass;
 // any other key is swallowed (key and character cleared).

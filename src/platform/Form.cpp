@@ -6,7 +6,37 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/Application.h"
 #include "platform/Modal.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// Return (and keypad Enter) on a focused button presses it. Watching the button
+// itself keeps Return in a field from pressing the button the field's chain moved
+// the focus to.
+class ButtonReturn : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!button || !button->isEnabled() || !button->isVisible())
+            return false;
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+
+} // namespace
 
 TForm::TForm(QWidget* owner, Frame frame, const QSize& clientSize)
     : QDialog(owner)
@@ -25,6 +55,8 @@ TForm::TForm(QWidget* owner, Frame frame, const QSize& clientSize)
 
 void TForm::Show()
 {
+    if (Application::Terminated())
+        return;
     if (m_frame == Frame::Maximised) {
         // Fill the screen also where no window manager honours the maximised state.
         if (!isVisible()) {
@@ -40,6 +72,28 @@ void TForm::Show()
 }
 
 void TForm::Hide() { hide(); }
+
+QWidget* TForm::fixedPage(const QSize& size)
+{
+    if (m_page)
+        return m_page;
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrPagina"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setAlignment(Qt::AlignCenter);
+    scroll->setWidgetResizable(false);
+    // The window's own background shows around a centred page.
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    m_page = new QWidget;
+    m_page->setObjectName(QStringLiteral("panPagina"));
+    m_page->setFixedSize(size);
+    scroll->setWidget(m_page);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    return m_page;
+}
 
 void TForm::Close()
 {
@@ -66,9 +120,11 @@ void TForm::showEvent(QShowEvent* e)
 {
     if (!e->spontaneous()) {
         // Return on a focused button must not close a dialog behind the user's back.
+        static ButtonReturn* pressOnReturn = new ButtonReturn(qApp);
         for (QPushButton* b : findChildren<QPushButton*>()) {
             b->setAutoDefault(false);
             b->setDefault(false);
+            b->installEventFilter(pressOnReturn);
         }
         if (m_frame != Frame::Maximised)
             centre();
@@ -79,6 +135,12 @@ void TForm::showEvent(QShowEvent* e)
 
 void TForm::closeEvent(QCloseEvent* e)
 {
+    // Once the program has begun to end, no close handler runs (it could show a
+    // window again or write a file).
+    if (Application::Terminated()) {
+        QDialog::closeEvent(e);
+        return;
+    }
     // Fixed windows have no title-bar buttons: a close asked by the desktop is refused.
     if (m_frame != Frame::Maximised && !m_closing && e->spontaneous()) {
         e->ignore();

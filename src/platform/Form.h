@@ -24,6 +24,12 @@ public:
 
     Frame frame() const { return m_frame; }
 
+    // A maximised window whose controls sit at fixed positions builds them on this
+    // page: it scrolls when the screen is smaller than the page and sits centred when
+    // the screen is larger. Created on the first call.
+    QWidget* fixedPage(const QSize& size);
+    QWidget* page() const { return m_page; }
+
 protected:
     virtual void FormShow() {}
     virtual void FormClose() {}
@@ -35,5 +41,6 @@ protected:
 private:
     void centre();
     Frame m_frame;
+    QWidget* m_page = nullptr;
     bool m_closing = false;
 };

@@ -549,18 +549,9 @@ void TfrmRapporti::wireGeneralEdits()
         }
         }
     }
-    for (TEdit* edit : {txtCodFiscLab, txtProvRes, txtCodFisc}) {
-        edit->OnKeyUp = [edit](int) {
-            const QString clean = Text::UpperAZ(Text::Trim(edit->text()));
-            if (clean != edit->text())
-                edit->setText(clean);
-        };
-    }
-    auto trimEmail = [this] {
-        const QString clean = Text::Trim(txtEmailLab->text());
-        if (clean != txtEmailLab->text())
-            txtEmailLab->setText(clean);
-    };
+    for (TEdit* edit : {txtCodFiscLab, txtProvRes, txtCodFisc})
+        UpperCaseAtKeyUp(edit);
+    auto trimEmail = [this] { txtEmailLab->replaceText(Text::Trim(txtEmailLab->text())); };
     txtEmailLab->OnKeyUp = [trimEmail](int) { trimEmail(); };
     txtEmailLab->OnExit = trimEmail;
 }
@@ -746,7 +737,7 @@ void TfrmRapporti::FormShow()
     if (!ini.load(ProgramFolder::File(Impostazioni::FileName())))
         return;
     for (const LabKey& k : LabKeys)
-        (this->*k.edit)->setText(ini.readString(Impostazioni::SezioneLaboratorio(), QString::fromLatin1(k.key)));
+        (this->*k.edit)->setValue(ini.readString(Impostazioni::SezioneLaboratorio(), QString::fromLatin1(k.key)));
     ini.save();
 }
 
