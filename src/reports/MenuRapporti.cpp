@@ -31,35 +31,37 @@ TfrmMenuRapporti::TfrmMenuRapporti(QWidget* owner)
     setObjectName(QStringLiteral("frmMenuRapporti"));
     setWindowTitle(QStringLiteral(" Merovasta - Rapporti di prova"));
     resize(1024, 700);
+    // Fixed positions on a page that scrolls on a small screen and sits centred on a large one.
+    QWidget* page = fixedPage(QSize(1024, 700));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xF4, 0xF7, 0xFB));
     setPalette(pal);
 
-    imgTitolo = new TPicture(this, QStringLiteral("imgTitolo"),
+    imgTitolo = new TPicture(page, QStringLiteral("imgTitolo"),
                              Pictures::Banner(QStringLiteral("Rapporti di prova"), QSize(600, 60), kBand,
                                               Qt::white, 30));
     imgTitolo->move(40, 30);
 
-    icoLogo01 = new TPicture(this, QStringLiteral("icoLogo01"),
+    icoLogo01 = new TPicture(page, QStringLiteral("icoLogo01"),
                              Pictures::Icon(QStringLiteral("R"), QSize(48, 48), QColor(0x2E, 0x8B, 0x57)));
     icoLogo01->move(680, 36);
-    icoLogo02 = new TPicture(this, QStringLiteral("icoLogo02"),
+    icoLogo02 = new TPicture(page, QStringLiteral("icoLogo02"),
                              Pictures::Icon(QStringLiteral("A"), QSize(48, 48), QColor(0xB2, 0x22, 0x22)));
     icoLogo02->move(740, 36);
-    icoLogo03 = new TPicture(this, QStringLiteral("icoLogo03"),
+    icoLogo03 = new TPicture(page, QStringLiteral("icoLogo03"),
                              Pictures::Icon(QStringLiteral("P"), QSize(48, 48), QColor(0xDA, 0xA5, 0x20)));
     icoLogo03->move(800, 36);
 
     lblInfo = new QLabel(QString::fromUtf8("In questo ambiente è possibile emettere e archiviare i rapporti di "
                                            "prova richiesti dai propri clienti."),
-                         this);
+                         page);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setFont(Fonts::Of(QStringLiteral("Arial"), 12, false));
     lblInfo->setWordWrap(true);
     lblInfo->setGeometry(40, 110, 800, 40);
 
-    intAnnoPreventivi = new QLabel(QStringLiteral("Archivio rapporti di prova:"), this);
+    intAnnoPreventivi = new QLabel(QStringLiteral("Archivio rapporti di prova:"), page);
     intAnnoPreventivi->setObjectName(QStringLiteral("intAnnoPreventivi"));
     intAnnoPreventivi->setFont(Fonts::Of(QStringLiteral("Arial"), 12, true));
     intAnnoPreventivi->setAutoFillBackground(true);
@@ -70,32 +72,32 @@ TfrmMenuRapporti::TfrmMenuRapporti(QWidget* owner)
     intAnnoPreventivi->setContentsMargins(10, 0, 0, 0);
     intAnnoPreventivi->setGeometry(40, 170, 420, 30);
 
-    titAnnoPreventivi = new QLabel(QStringLiteral("Anno:"), this);
+    titAnnoPreventivi = new QLabel(QStringLiteral("Anno:"), page);
     titAnnoPreventivi->setObjectName(QStringLiteral("titAnnoPreventivi"));
     titAnnoPreventivi->setFont(Fonts::Of(QStringLiteral("Arial"), 20, true));
     titAnnoPreventivi->setGeometry(50, 220, 100, 40);
 
-    txtAnnoPreventivi = new TEdit(this, QStringLiteral("txtAnnoPreventivi"));
+    txtAnnoPreventivi = new TEdit(page, QStringLiteral("txtAnnoPreventivi"));
     txtAnnoPreventivi->setFont(Fonts::Of(QStringLiteral("Arial"), 14, true));
     txtAnnoPreventivi->setGeometry(160, 222, 100, 36);
     txtAnnoPreventivi->OnKeyDown = [this](int& key, QString& keyChar) { txtAnnoPreventiviKeyDown(key, keyChar); };
 
-    btnApriPreventivi = new QPushButton(QStringLiteral("Apri"), this);
+    btnApriPreventivi = new QPushButton(QStringLiteral("Apri"), page);
     btnApriPreventivi->setObjectName(QStringLiteral("btnApriPreventivi"));
     btnApriPreventivi->setGeometry(280, 222, 100, 36);
     connect(btnApriPreventivi, &QPushButton::clicked, this, [this] { btnApriPreventiviClick(); });
 
-    imgGuida = new TPicture(this, QStringLiteral("imgGuida"),
+    imgGuida = new TPicture(page, QStringLiteral("imgGuida"),
                             Pictures::Icon(QStringLiteral("?"), QSize(40, 40), QColor(0x46, 0x82, 0xB4)));
     imgGuida->move(40, 300);
     imgGuida->setClick([this] { imgGuidaClick(); });
 
-    imgEsci = new TPicture(this, QStringLiteral("imgEsci"),
+    imgEsci = new TPicture(page, QStringLiteral("imgEsci"),
                            Pictures::Icon(QStringLiteral("Esci"), QSize(40, 40), QColor(0xB2, 0x22, 0x22)));
     imgEsci->move(90, 300);
     imgEsci->setClick([this] { imgEsciClick(); });
 
-    lblMemory = new QLabel(QStringLiteral("avvio"), this);
+    lblMemory = new QLabel(QStringLiteral("avvio"), page);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
 

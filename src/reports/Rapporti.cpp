@@ -134,22 +134,25 @@ TfrmRapporti::TfrmRapporti(QWidget* owner)
     p.setColor(QPalette::Window, QColor(0xEE, 0xF3, 0xF9));
     setPalette(p);
     resize(1280, 800);
+    // The layout keeps its positions; the page scrolls on a small screen and sits
+    // centred on a large one.
+    QWidget* page = fixedPage(QSize(1280, 800));
 
     buildToolbar();
     buildGeneralPage();
     buildResultsPage();
 
-    lblFile = hiddenLabel(this, QStringLiteral("lblFile"));
-    lblInizio = hiddenLabel(this, QStringLiteral("lblInizio"), QStringLiteral("1"));
-    lblSolare = hiddenLabel(this, QStringLiteral("lblSolare"));
-    lblFile01 = hiddenLabel(this, QStringLiteral("lblFile01"));
-    lblFile02 = hiddenLabel(this, QStringLiteral("lblFile02"));
-    lblFile03 = hiddenLabel(this, QStringLiteral("lblFile03"));
-    lblDesc01 = hiddenLabel(this, QStringLiteral("lblDesc01"));
-    lblDesc02 = hiddenLabel(this, QStringLiteral("lblDesc02"));
-    lblDesc03 = hiddenLabel(this, QStringLiteral("lblDesc03"));
+    lblFile = hiddenLabel(page, QStringLiteral("lblFile"));
+    lblInizio = hiddenLabel(page, QStringLiteral("lblInizio"), QStringLiteral("1"));
+    lblSolare = hiddenLabel(page, QStringLiteral("lblSolare"));
+    lblFile01 = hiddenLabel(page, QStringLiteral("lblFile01"));
+    lblFile02 = hiddenLabel(page, QStringLiteral("lblFile02"));
+    lblFile03 = hiddenLabel(page, QStringLiteral("lblFile03"));
+    lblDesc01 = hiddenLabel(page, QStringLiteral("lblDesc01"));
+    lblDesc02 = hiddenLabel(page, QStringLiteral("lblDesc02"));
+    lblDesc03 = hiddenLabel(page, QStringLiteral("lblDesc03"));
 
-    panInfo = new QLabel(QString::fromUtf8("Pronto per archiviare una nuova scheda..."), this);
+    panInfo = new QLabel(QString::fromUtf8("Pronto per archiviare una nuova scheda..."), page);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setAutoFillBackground(true);
     panInfo->setFont(Fonts::Of(QStringLiteral("Arial"), 9, true));
@@ -158,7 +161,9 @@ TfrmRapporti::TfrmRapporti(QWidget* owner)
     ip.setColor(QPalette::Window, ToolbarBlue);
     ip.setColor(QPalette::WindowText, Qt::white);
     panInfo->setPalette(ip);
-    panInfo->setGeometry(0, height() - 24, width(), 24);
+    panInfo->setGeometry(0, page->height() - 24, page->width(), 24);
+    clearsHint(page);
+    clearsHint(page->parentWidget());
 
     m_protocol = std::make_unique<CardProtocol>(this, SchedaRapporto::Table(), lblPosizione,
                                                 [this] { return Text::Trim(lblFile->text()); });
@@ -197,7 +202,7 @@ TPicture* TfrmRapporti::toolbarPicture(const QString& name, const QString& glyph
 
 void TfrmRapporti::buildToolbar()
 {
-    m_toolbar = box(this, QStringLiteral("shpToolbar"), QRect(0, 0, 800, 52), White);
+    m_toolbar = box(page(), QStringLiteral("shpToolbar"), QRect(0, 0, 1280, 52), White);
     clearsHint(m_toolbar);
     const QColor c = ToolbarBlue;
     cmdNuovo = toolbarPicture(QStringLiteral("cmdNuovo"), QString::fromUtf8("✚"), c, 8);
@@ -276,7 +281,7 @@ void TfrmRapporti::taxCodes(QWidget* parent, const QString& suffix, TEdit*& part
 
 void TfrmRapporti::buildGeneralPage()
 {
-    panDatiGen = box(this, QStringLiteral("panDatiGen"), QRect(8, 60, 1264, 700), QColor(0xEE, 0xF3, 0xF9));
+    panDatiGen = box(page(), QStringLiteral("panDatiGen"), QRect(8, 60, 1264, 700), QColor(0xEE, 0xF3, 0xF9));
     panDatiGen->setAutoFillBackground(false);
     clearsHint(panDatiGen);
     QWidget* page = panDatiGen;
@@ -428,7 +433,7 @@ void TfrmRapporti::buildResultsSubPage(QWidget* page, int firstRow)
 
 void TfrmRapporti::buildResultsPage()
 {
-    panRisultati = box(this, QStringLiteral("panRisultati"), QRect(8, 60, 1264, 700), QColor(0xEE, 0xF3, 0xF9));
+    panRisultati = box(page(), QStringLiteral("panRisultati"), QRect(8, 60, 1264, 700), QColor(0xEE, 0xF3, 0xF9));
     panRisultati->setAutoFillBackground(false);
     panRisultati->hide();
     clearsHint(panRisultati);
@@ -596,13 +601,6 @@ bool TfrmRapporti::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return TForm::eventFilter(watched, event);
-}
-
-void TfrmRapporti::resizeEvent(QResizeEvent* event)
-{
-    TForm::resizeEvent(event);
-    panInfo->setGeometry(0, height() - 24, width(), 24);
-    m_toolbar->resize(qMax(800, width()), m_toolbar->height());
 }
 
 // ---------------------------------------------------------------------------------
