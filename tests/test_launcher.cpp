@@ -212,8 +212,9 @@ private slots:
                 QVERIFY2(blocks[i].size() > expected.size() + 40, qPrintable(blocks[i]));
             }
         }
-        QVERIFY(blocks[58].contains(QStringLiteral(" pergolatovibus (da digitare senza virgolette)")));
-        QVERIFY(!shown.contains(QLatin1Char('"')));
+        // The password is shown in the quotes the text tells the reader to leave out.
+        QVERIFY(blocks[58].contains(QStringLiteral(" \"pergolatovibus\" (da digitare senza virgolette)")));
+        QCOMPARE(shown.count(QLatin1Char('"')), 2);
         // The text handed over separates paragraphs with CR LF CR LF.
         const QString text = TestiGuida::Avvio().text();
         QCOMPARE(text.count(QStringLiteral("\r\n\r\n")), 30);

@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QValidator>
 
 TfrmNumerazione* frmNumerazione = nullptr;
 
@@ -57,40 +56,6 @@ bool isRapporti(const QLabel* memory)
 }
 
 } // namespace
-
-// Typing and pasting stop at five characters; a value set by the program (a longer
-// one stored in the settings file) is shown whole instead of losing its tail, and
-// no edit may make it longer still.
-class TfrmNumerazione::TypedLength : public QValidator {
-public:
-    TypedLength(QLineEdit* edit, int max)
-        : QValidator(edit)
-        , m_edit(edit)
-        , m_max(max)
-        , m_last(edit->text())
-    {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
-    }
-    // Text the program sets is accepted whole: the edit undoes a refused change only
-    // while its current text was accepted, so a long text refused here would leave
-    // every later edit unchecked.
-    void setWhole(const QString& text)
-    {
-        m_setting = true;
-        m_edit->setText(text);
-        m_setting = false;
-    }
-    State validate(QString& input, int&) const override
-    {
-        return m_setting || input.size() <= m_max || input.size() <= m_last.size() ? Acceptable : Invalid;
-    }
-
-private:
-    QLineEdit* m_edit;
-    int m_max;
-    QString m_last; // the text before the edit being checked
-    bool m_setting = false;
-};
 
 TfrmNumerazione::TfrmNumerazione(QWidget* owner)
     : TForm(owner, Frame::FixedOwner, QSize(420, 373))
@@ -155,8 +120,9 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
 
 void TfrmNumerazione::FormCreate()
 {
-    m_inizioLength = new TypedLength(txtInizio, kMaxCifre);
-    txtInizio->setValidator(m_inizioLength);
+    // Typing and pasting stop at five characters; a longer value stored in the
+    // settings file is shown whole.
+    txtInizio->setTypedLimit(kMaxCifre);
 }
 
 void TfrmNumerazione::FormShow()
@@ -176,7 +142,7 @@ void TfrmNumerazione::FormShow()
     txtInizio->setFocus();
 }
 
-void TfrmNumerazione::setInizio(const QString& text) { m_inizioLength->setWhole(text); }
+void TfrmNumerazione::setInizio(const QString& text) { txtInizio->setValue(text); }
 
 void TfrmNumerazione::txtInizioExit() { setInizio(Numerazione::NormalizzaInizio(txtInizio->text())); }
 

@@ -26,16 +26,12 @@ protected:
     void FormShow() override;
 
 private:
-    class TypedLength;
-
     void FormCreate();
     void setInizio(const QString& text);
     void txtInizioExit();
     void txtInizioKeyDown(int& key, QString& keyChar);
     void btnApplicaClick();
     void btnAnnullaClick();
-
-    TypedLength* m_inizioLength = nullptr;
 };
 
 extern TfrmNumerazione* frmNumerazione;

@@ -56,13 +56,16 @@ QString LeftStr(const QString& s, int n)
 
 QString MidStr(const QString& s, int start, int n)
 {
-    if (n <= 0 || start > s.size())
-        return QString();
-    if (start < 1) {
-        n -= 1 - start;
-        start = 1;
+    // 64-bit arithmetic: extreme arguments must not overflow.
+    qint64 from = start;
+    qint64 count = n;
+    if (from < 1) {
+        count -= 1 - from;
+        from = 1;
     }
-    return n <= 0 ? QString() : s.mid(start - 1, n);
+    if (count <= 0 || from > s.size())
+        return QString();
+    return s.mid(qsizetype(from - 1), qsizetype(qMin<qint64>(count, s.size())));
 }
 
 } // namespace Text

@@ -167,7 +167,7 @@ const char* const kParagraphs[] = {
     "L'accesso al software è protetto da una password aggiornabile dall'utente, che può essere "
     "cambiata tutte le volte che si desidera con il pulsante Cambia Password della finestra di "
     "accesso. Per il primo accesso dopo ogni installazione si usa la password iniziale "
-    "pergolatovibus (da digitare senza virgolette), che è consigliabile sostituire al più presto "
+    "\"pergolatovibus\" (da digitare senza virgolette), che è consigliabile sostituire al più presto "
     "con una password di propria scelta.",
     // 31
     "Labrivo è quindi un valido strumento per semplificare il lavoro quotidiano del laboratorio di "
