@@ -7,6 +7,7 @@
 #include "reports/Numerazione.h"
 #include "reports/Rapporti.h"
 #include "shell/Calendario.h"
+#include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Guida.h"
@@ -25,7 +26,7 @@ void RegisterForms()
     Application::CreateForm(frmInfo); // 5
     Application::CreateForm(frmSplash); // 6
     // 7  Application::CreateForm(frmParametri);
-    // 8  Application::CreateForm(frmAllegaCartella);
+    Application::CreateForm(frmAllegaCartella); // 8
     // 9  Application::CreateForm(frmTrovaParametri);
     // 10 Application::CreateForm(frmExpParametri);
     // 11 Application::CreateForm(frmAnteprimaPar);
