@@ -1,5 +1,6 @@
 #include "shell/Avvio.h"
 
+#include "customers/Clienti.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Misc.h"
@@ -117,7 +118,11 @@ void TfrmAvvio::resizeEvent(QResizeEvent* e)
 }
 
 // The customer and template work areas open here once their windows exist.
-void TfrmAvvio::imgClientiClick() {}
+void TfrmAvvio::imgClientiClick()
+{
+    frmClienti->Show();
+    Hide();
+}
 
 void TfrmAvvio::imgAnalisiClick() {}
 

@@ -1,5 +1,6 @@
 #include "shell/Forms.h"
 
+#include "customers/Clienti.h"
 #include "platform/Application.h"
 #include "report_outputs/AnteprimaRap.h"
 #include "report_outputs/StampaRap.h"
@@ -31,7 +32,7 @@ void RegisterForms()
     // 10 Application::CreateForm(frmExpParametri);
     // 11 Application::CreateForm(frmAnteprimaPar);
     // 12 Application::CreateForm(frmStampaPar);
-    // 13 Application::CreateForm(frmClienti);
+    Application::CreateForm(frmClienti); // 13
     // 14 Application::CreateForm(frmCodFisc);
     // 15 Application::CreateForm(frmPartitaIva);
     // 16 Application::CreateForm(frmCarta);

@@ -1,0 +1,515 @@
+#include "customers/Clienti.h"
+
+#include "common/CardProtocol.h"
+#include "customers/ComboEdit.h"
+#include "customers/core/SchedaCliente.h"
+#include "platform/Controls.h"
+#include "platform/Misc.h"
+#include "platform/Pictures.h"
+#include "platform/core/Fonts.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/Text.h"
+#include "shell/Avvio.h"
+#include "shell/Checkers.h"
+#include "shell/Guida.h"
+#include "shell/core/TestiGuida.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+TfrmClienti* frmClienti = nullptr;
+
+namespace {
+
+const QColor Navy(0x1B, 0x3F, 0x73);
+const QColor StripBlue(0x1E, 0x5A, 0xA8);
+
+constexpr int PageWidth = 1300;
+constexpr int PageHeight = 698;
+constexpr int SectionX = 8;
+constexpr int SectionWidth = 1112;
+constexpr int FieldsX = 100; // fields start right of the section's picture
+constexpr int RowHeight = 46;
+constexpr int EditHeight = 24;
+
+QFrame* framed(QWidget* parent, const QString& name, const QRect& geometry, const QString& style)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setGeometry(geometry);
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(name, style));
+    return f;
+}
+
+QLabel* hiddenLabel(QWidget* parent, const QString& name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->hide();
+    return l;
+}
+
+bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+} // namespace
+
+TfrmClienti::TfrmClienti(QWidget* owner)
+    : TForm(owner, Frame::Maximised)
+{
+    setObjectName(QStringLiteral("frmClienti"));
+    setWindowTitle(QStringLiteral(" Labrivo - Anagrafica clienti"));
+    setFont(Fonts::Of(QStringLiteral("Arial"), 9));
+    Pictures::FillGradient(this, QColor(0xDC, 0xE8, 0xF7), QColor(Qt::white));
+    resize(PageWidth, PageHeight);
+    // Fixed positions: the page scrolls on a small screen and sits centred on a large one.
+    QWidget* page = fixedPage(QSize(PageWidth, PageHeight));
+    clearsHint(page);
+    clearsHint(page->parentWidget());
+
+    panContainer = new QWidget(page);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    panContainer->setGeometry(0, 0, PageWidth, PageHeight);
+    clearsHint(panContainer);
+
+    buildSections();
+    buildCommands();
+    buildFoot();
+
+    lblFile01 = hiddenLabel(panContainer, QStringLiteral("lblFile01"));
+    lblFile02 = hiddenLabel(panContainer, QStringLiteral("lblFile02"));
+    lblFile03 = hiddenLabel(panContainer, QStringLiteral("lblFile03"));
+    lblDesc01 = hiddenLabel(panContainer, QStringLiteral("lblDesc01"));
+    lblDesc02 = hiddenLabel(panContainer, QStringLiteral("lblDesc02"));
+    lblDesc03 = hiddenLabel(panContainer, QStringLiteral("lblDesc03"));
+
+    m_protocol = std::make_unique<CardProtocol>(this, SchedaCliente::Table(), lblPosizione,
+                                                [] { return ProgramFolder::File(SchedaCliente::FileName()); });
+    m_protocol->setMandatory({{QStringLiteral("txtCliente"), SchedaCliente::NomeMancante(), nullptr}});
+    m_protocol->setFirstField(txtCliente);
+
+    wireEdits();
+    setMouseTracking(true);
+    FormCreate();
+}
+
+TfrmClienti::~TfrmClienti() = default;
+
+void TfrmClienti::FormCreate()
+{
+    m_protocol->applyMaxLengths();
+}
+
+// ---------------------------------------------------------------------------------
+// Building the window
+
+void TfrmClienti::buildSections()
+{
+    struct Section {
+        const char* picture;
+        int rows;
+    };
+    const Section sections[] = {
+        {"clienti_anagrafica", 3}, {"clienti_recapiti", 2}, {"clienti_fiscale", 2},
+        {"clienti_profilo", 2}, {"clienti_questioni", 2},
+    };
+    QFrame* frames[5];
+    int y = 8;
+    for (int i = 0; i < 5; ++i) {
+        const int h = 18 + sections[i].rows * RowHeight;
+        const QString n = QString::number(i + 1);
+        frames[i] = framed(panContainer, QStringLiteral("shpSezione") + n, QRect(SectionX, y, SectionWidth, h),
+                          QStringLiteral("background: #ffffff; border: 1px solid #9db7d5; border-radius: 6px;"));
+        clearsHint(frames[i]);
+        auto* pic = new TPicture(frames[i], QStringLiteral("imgSezione") + n,
+                                 Pictures::Svg(QString::fromLatin1(sections[i].picture), QSize(64, 64)));
+        pic->setGeometry(16, (h - 64) / 2, 64, 64);
+        clearsHint(pic);
+        y += h + 8;
+    }
+
+    // One captioned field: the caption above the edit, row by row.
+    auto place = [](QFrame* section, TEdit* edit, const QString& caption, int x, int row, int w) {
+        const int top = 10 + row * RowHeight;
+        auto* cap = new QLabel(caption, section);
+        cap->setObjectName(QStringLiteral("lbl") + edit->objectName().mid(3));
+        cap->setFont(Fonts::Of(QStringLiteral("Arial"), 9, true));
+        cap->setStyleSheet(QStringLiteral("color: #1b3f73;"));
+        cap->setAttribute(Qt::WA_TransparentForMouseEvents);
+        cap->setGeometry(FieldsX + x, top, w + 40, 16);
+        edit->setFont(Fonts::Of(QStringLiteral("Arial"), 10));
+        edit->setGeometry(FieldsX + x, top + 17, w, EditHeight);
+    };
+    auto edit = [](QFrame* section, const char* name) { return new TEdit(section, QString::fromLatin1(name)); };
+    auto check = [](QFrame* section, const char* name, TEdit* beside) {
+        auto* b = new TPicture(section, QString::fromLatin1(name),
+                               Pictures::Svg(QStringLiteral("btn_controlla"), QSize(24, 24)));
+        b->setGeometry(beside->geometry().right() + 5, beside->y(), 24, 24);
+        return b;
+    };
+
+    QFrame* s = frames[0];
+    txtCliente = edit(s, "txtCliente");
+    place(s, txtCliente, QString::fromUtf8("Cognome e nome o ragione sociale:"), 0, 0, 420);
+    txtDataNasc = edit(s, "txtDataNasc");
+    place(s, txtDataNasc, QString::fromUtf8("Data di nascita:"), 432, 0, 130);
+    txtComuneNasc = edit(s, "txtComuneNasc");
+    place(s, txtComuneNasc, QString::fromUtf8("Comune di nascita:"), 574, 0, 330);
+    txtProvNasc = new TComboEdit(s, QStringLiteral("txtProvNasc"));
+    place(s, txtProvNasc, QString::fromUtf8("Prov."), 916, 0, 74);
+    txtSesso = edit(s, "txtSesso");
+    place(s, txtSesso, QString::fromUtf8("Sesso:"), 0, 1, 60);
+    txtRecapito = edit(s, "txtRecapito");
+    place(s, txtRecapito, QString::fromUtf8("Recapito preferenziale:"), 72, 1, 348);
+    txtIndirizzoRes = edit(s, "txtIndirizzoRes");
+    place(s, txtIndirizzoRes, QString::fromUtf8("Residente in Via / Piazza e numero civico:"), 432, 1, 472);
+    txtProvRes = new TComboEdit(s, QStringLiteral("txtProvRes"));
+    place(s, txtProvRes, QString::fromUtf8("Prov."), 916, 1, 74);
+    txtComuneRes = edit(s, "txtComuneRes");
+    place(s, txtComuneRes, QString::fromUtf8("Comune di residenza:"), 0, 2, 330);
+    txtCapRes = edit(s, "txtCapRes");
+    place(s, txtCapRes, QString::fromUtf8("CAP:"), 342, 2, 78);
+    txtEstremi = edit(s, "txtEstremi");
+    place(s, txtEstremi, QString::fromUtf8("Modalità di pagamento:"), 432, 2, 558);
+
+    s = frames[1];
+    txtTelCasa = edit(s, "txtTelCasa");
+    place(s, txtTelCasa, QString::fromUtf8("Tel. casa:"), 0, 0, 322);
+    txtTelUff = edit(s, "txtTelUff");
+    place(s, txtTelUff, QString::fromUtf8("Tel. ufficio:"), 334, 0, 322);
+    txtTelCel = edit(s, "txtTelCel");
+    place(s, txtTelCel, QString::fromUtf8("Tel. cellulare:"), 668, 0, 322);
+    txtFax = edit(s, "txtFax");
+    place(s, txtFax, QString::fromUtf8("Fax:"), 0, 1, 322);
+    txtEmail = edit(s, "txtEmail");
+    place(s, txtEmail, QString::fromUtf8("E-mail:"), 334, 1, 627);
+    btnEmail = new TPicture(s, QStringLiteral("btnEmail"), Pictures::Svg(QStringLiteral("btn_email"), QSize(24, 24)));
+    btnEmail->setGeometry(txtEmail->geometry().right() + 5, txtEmail->y(), 24, 24);
+
+    s = frames[2];
+    txtCodFisc = edit(s, "txtCodFisc");
+    place(s, txtCodFisc, QString::fromUtf8("Codice fiscale:"), 0, 0, 293);
+    btnCodFisc = check(s, "btnCodFisc", txtCodFisc);
+    txtCarta = edit(s, "txtCarta");
+    place(s, txtCarta, QString::fromUtf8("Carta di credito n."), 334, 0, 293);
+    btnCarta = check(s, "btnCarta", txtCarta);
+    txtScadeCarta = edit(s, "txtScadeCarta");
+    place(s, txtScadeCarta, QString::fromUtf8("Scadenza:"), 668, 0, 322);
+    txtPartitaIva = edit(s, "txtPartitaIva");
+    place(s, txtPartitaIva, QString::fromUtf8("Partita IVA:"), 0, 1, 293);
+    btnPartitaIva = check(s, "btnPartitaIva", txtPartitaIva);
+    txtIban = edit(s, "txtIban");
+    place(s, txtIban, QString::fromUtf8("IBAN:"), 334, 1, 627);
+    btnIban = check(s, "btnIban", txtIban);
+
+    s = frames[3];
+    txtDocumento = edit(s, "txtDocumento");
+    place(s, txtDocumento, QString::fromUtf8("Estremi documento:"), 0, 0, 420);
+    txtOccupazione = edit(s, "txtOccupazione");
+    place(s, txtOccupazione, QString::fromUtf8("Occupazione:"), 432, 0, 273);
+    txtCivile = edit(s, "txtCivile");
+    place(s, txtCivile, QString::fromUtf8("Stato civile:"), 717, 0, 273);
+    txtTitoli = edit(s, "txtTitoli");
+    place(s, txtTitoli, QString::fromUtf8("Titoli e qualifiche:"), 0, 1, 420);
+    txtProdotti = edit(s, "txtProdotti");
+    place(s, txtProdotti, QString::fromUtf8("Prodotti o servizi di interesse:"), 432, 1, 273);
+    txtZona = edit(s, "txtZona");
+    place(s, txtZona, QString::fromUtf8("Zona di appartenenza:"), 717, 1, 273);
+
+    s = frames[4];
+    txtQuestioni = edit(s, "txtQuestioni");
+    place(s, txtQuestioni, QString::fromUtf8("Questioni in sospeso:"), 0, 0, 830);
+    chkRicontatta = new QCheckBox(QString::fromUtf8("Da ricontattare"), s);
+    chkRicontatta->setObjectName(QStringLiteral("chkRicontatta"));
+    chkRicontatta->setFont(Fonts::Of(QStringLiteral("Arial"), 10, true));
+    chkRicontatta->setStyleSheet(QStringLiteral("color: #b22222;"));
+    chkRicontatta->setGeometry(FieldsX + 846, txtQuestioni->y(), 150, EditHeight);
+    txtNote = edit(s, "txtNote");
+    place(s, txtNote, QString::fromUtf8("Note:"), 0, 1, 990);
+
+    for (TPicture* b : {btnEmail, btnCodFisc, btnCarta, btnPartitaIva, btnIban})
+        b->setClick([] {});
+    btnEmail->setClick([this] { btnEmailClick(); });
+    btnCodFisc->setClick([this] { btnCodFiscClick(); });
+    btnPartitaIva->setClick([this] { btnPartitaIvaClick(); });
+    btnCarta->setClick([this] { btnCartaClick(); });
+    btnIban->setClick([this] { btnIbanClick(); });
+    setHint(btnEmail, QString::fromUtf8("Invia una e-mail all'indirizzo indicato."));
+    setHint(btnCodFisc, QString::fromUtf8("Controlla il codice fiscale."));
+    setHint(btnPartitaIva, QString::fromUtf8("Controlla il numero di partita IVA."));
+    setHint(btnCarta, QString::fromUtf8("Controlla il numero di carta di credito."));
+    setHint(btnIban, QString::fromUtf8("Controlla l'IBAN."));
+    setHint(chkRicontatta, QString::fromUtf8("Annota che il cliente è da ricontattare per questioni in sospeso."));
+}
+
+void TfrmClienti::buildCommands()
+{
+    const int x = SectionX + SectionWidth + 8;
+    const int w = PageWidth - 8 - x;
+    const int h = PageHeight - 8 - 52 - 8;
+    QFrame* column = framed(panContainer, QStringLiteral("panComandi"), QRect(x, 8, w, h),
+                           QStringLiteral("background: #ffffff; border: 1px solid #9db7d5; border-radius: 6px;"));
+    clearsHint(column);
+
+    struct Command {
+        TPicture* TfrmClienti::*member;
+        const char* name;
+        const char* picture;
+        const char* word;
+        const char* hint;
+        void (TfrmClienti::*click)();
+    };
+    const Command commands[] = {
+        {&TfrmClienti::cmdNuovo, "cmdNuovo", "cmd_nuovo", "Nuovo",
+         "Prepara la schermata per la registrazione di una nuova scheda.", &TfrmClienti::cmdNuovoClick},
+        {&TfrmClienti::cmdDuplica, "cmdDuplica", "cmd_duplica", "Duplica",
+         "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.",
+         &TfrmClienti::cmdDuplicaClick},
+        {&TfrmClienti::cmdFile, "cmdFile", "cmd_allega", "Allega file", "Allega file alla scheda corrente.",
+         &TfrmClienti::cmdFileClick},
+        {&TfrmClienti::cmdSalva, "cmdSalva", "cmd_salva", "Salva", "Salva la scheda corrente in archivio.",
+         &TfrmClienti::cmdSalvaClick},
+        {&TfrmClienti::cmdTrova, "cmdTrova", "cmd_trova", "Trova", "Trova una scheda in archivio.",
+         &TfrmClienti::cmdTrovaClick},
+        {&TfrmClienti::cmdAnteprima, "cmdAnteprima", "cmd_anteprima", "Anteprima",
+         "Visualizza l'anteprima di stampa.", &TfrmClienti::cmdAnteprimaClick},
+        {&TfrmClienti::cmdStampa, "cmdStampa", "cmd_stampa", "Stampa", "Stampa la scheda corrente.",
+         &TfrmClienti::cmdStampaClick},
+        {&TfrmClienti::cmdPDF, "cmdPDF", "cmd_pdf", "Crea PDF", "Esporta la scheda in formato PDF.",
+         &TfrmClienti::cmdPDFClick},
+        {&TfrmClienti::cmdRicontatta, "cmdRicontatta", "cmd_ricontatta", "Da ricontattare",
+         "Visualizza il riepilogo dei clienti da ricontattare.", &TfrmClienti::cmdRicontattaClick},
+        {&TfrmClienti::cmdEsporta, "cmdEsporta", "cmd_esporta", "Esporta archivio",
+         "Esporta le schede in archivio in un file di Microsoft Excel.", &TfrmClienti::cmdEsportaClick},
+        {&TfrmClienti::cmdGuida, "cmdGuida", "cmd_guida", "Guida", "Visualizza la guida in linea.",
+         &TfrmClienti::cmdGuidaClick},
+        {&TfrmClienti::cmdEsci, "cmdEsci", "cmd_esci", "Esci", "Esci dalla schermata di lavoro corrente.",
+         &TfrmClienti::cmdEsciClick},
+    };
+    constexpr int TileHeight = 40;
+    constexpr int Step = 44;
+    int y = 10;
+    for (const Command& c : commands) {
+        // The picture at the left of the tile, its word beside it; the whole tile is the button.
+        auto* tile = new TPicture(column, QString::fromLatin1(c.name),
+                                  Pictures::Svg(QString::fromLatin1(c.picture), QSize(32, 32)));
+        tile->setGeometry(6, y, w - 12, TileHeight);
+        tile->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        tile->setIndent(6);
+        tile->setAttribute(Qt::WA_Hover);
+        tile->setStyleSheet(QStringLiteral("TPicture { border-radius: 5px; } TPicture:hover { background: #e3eefb; }"));
+        auto* word = new QLabel(QString::fromUtf8(c.word), tile);
+        word->setFont(Fonts::Of(QStringLiteral("Arial"), 10, true));
+        word->setStyleSheet(QStringLiteral("color: #1b3f73; background: transparent;"));
+        word->setGeometry(46, 0, tile->width() - 48, TileHeight);
+        word->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const auto click = c.click;
+        tile->setClick([this, click] { (this->*click)(); });
+        setHint(tile, QString::fromUtf8(c.hint));
+        this->*c.member = tile;
+        y += Step;
+    }
+
+    auto* decoration = new TPicture(column, QStringLiteral("imgDecoro"),
+                                    Pictures::Svg(QStringLiteral("clienti_rubrica"), QSize(96, 96)));
+    const int free = h - y;
+    decoration->setGeometry((w - 96) / 2, y + qMax(0, (free - 96) / 2), 96, 96);
+    clearsHint(decoration);
+}
+
+void TfrmClienti::buildFoot()
+{
+    const int top = PageHeight - 8 - 52;
+    QFrame* strip = framed(panContainer, QStringLiteral("panBarra"), QRect(8, top, PageWidth - 16, 52),
+                          QStringLiteral("background: #1e5aa8; border-radius: 6px;"));
+    clearsHint(strip);
+
+    panInfo = new QLabel(QString::fromUtf8("Pronto per archiviare una nuova scheda..."), strip);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setFont(Fonts::Of(QStringLiteral("Arial"), 10, true));
+    panInfo->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+    panInfo->setIndent(12);
+    panInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    const int boxWidth = 4 * 36 + 80 + 16;
+    QFrame* box = framed(strip, QStringLiteral("panNavigazione"), QRect(strip->width() - boxWidth - 8, 7, boxWidth, 38),
+                        QStringLiteral("background: #ffffff; border: 1px solid #143f78; border-radius: 5px;"));
+    clearsHint(box);
+    panInfo->setGeometry(0, 0, box->x() - 8, strip->height());
+
+    auto arrow = [this, box](const char* name, const char* picture, int x) {
+        auto* a = new TPicture(box, QString::fromLatin1(name), Pictures::Svg(QString::fromLatin1(picture), QSize(28, 28)));
+        a->setGeometry(x, 5, 28, 28);
+        return a;
+    };
+    cmdPrimo = arrow("cmdPrimo", "cmd_primo", 8);
+    cmdIndietro = arrow("cmdIndietro", "cmd_indietro", 44);
+    lblPosizione = new QLabel(box);
+    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    lblPosizione->setGeometry(80, 5, 80, 28);
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    lblPosizione->setFont(Fonts::Of(QStringLiteral("Arial"), 12, true));
+    lblPosizione->setStyleSheet(QStringLiteral("color: #1b3f73; border: none;"));
+    clearsHint(lblPosizione);
+    cmdAvanti = arrow("cmdAvanti", "cmd_avanti", 164);
+    cmdUltimo = arrow("cmdUltimo", "cmd_ultimo", 200);
+
+    cmdPrimo->setClick([this] { cmdPrimoClick(); });
+    cmdIndietro->setClick([this] { cmdIndietroClick(); });
+    cmdAvanti->setClick([this] { cmdAvantiClick(); });
+    cmdUltimo->setClick([this] { cmdUltimoClick(); });
+    setHint(cmdPrimo, QString::fromUtf8("Visualizza la prima scheda in archivio."));
+    setHint(cmdIndietro, QString::fromUtf8("Visualizza la scheda precedente in archivio."));
+    setHint(cmdAvanti, QString::fromUtf8("Visualizza la scheda successiva in archivio."));
+    setHint(cmdUltimo, QString::fromUtf8("Visualizza l'ultima scheda in archivio."));
+}
+
+// Focus rectangles, the Return chain (also the tab order), digit-only fields and the
+// texts cleaned at key release and on leaving.
+void TfrmClienti::wireEdits()
+{
+    for (TComboEdit* prov : {txtProvNasc, txtProvRes})
+        prov->setItems(SchedaCliente::Province());
+
+    TEdit* const chain[] = {
+        txtCliente, txtDataNasc, txtComuneNasc, txtProvNasc, txtSesso, txtRecapito, txtIndirizzoRes,
+        txtProvRes, txtComuneRes, txtCapRes, txtEstremi, txtTelCasa, txtTelUff, txtTelCel, txtFax,
+        txtEmail, txtCodFisc, txtCarta, txtScadeCarta, txtPartitaIva, txtIban, txtDocumento,
+        txtOccupazione, txtCivile, txtTitoli, txtProdotti, txtZona, txtQuestioni, txtNote,
+    };
+    constexpr int n = int(sizeof(chain) / sizeof(chain[0]));
+    for (int i = 0; i < n; ++i) {
+        TEdit* edit = chain[i];
+        TEdit* next = chain[(i + 1) % n];
+        Highlight::Behind(edit, QStringLiteral("eff") + edit->objectName().mid(3), 4);
+        const bool digits = edit == txtCarta || edit == txtPartitaIva;
+        edit->OnKeyDown = [next, digits](int& key, QString& keyChar) {
+            if (isReturn(key)) {
+                next->setFocus();
+                key = 0;
+                keyChar.clear();
+                return;
+            }
+            if (digits)
+                DigitsOnlyKey(key, keyChar);
+        };
+    }
+    QWidget* previous = txtCliente;
+    for (int i = 1; i < n; ++i) {
+        if (chain[i] == txtNote) {
+            setTabOrder(previous, chkRicontatta);
+            previous = chkRicontatta;
+        }
+        setTabOrder(previous, chain[i]);
+        previous = chain[i];
+    }
+
+    for (TEdit* e : {txtSesso, txtCapRes})
+        e->OnKeyUp = [e](int) { e->replaceText(Text::UpperAZ(e->text())); };
+    for (TEdit* e : {static_cast<TEdit*>(txtCodFisc), static_cast<TEdit*>(txtIban),
+                     static_cast<TEdit*>(txtProvNasc), static_cast<TEdit*>(txtProvRes)})
+        UpperCaseAtKeyUp(e);
+    txtEmail->OnKeyUp = [this](int) { txtEmail->replaceText(Text::Trim(txtEmail->text())); };
+    txtEmail->OnExit = [this] { txtEmail->replaceText(Text::Trim(txtEmail->text())); };
+    for (TComboEdit* prov : {txtProvNasc, txtProvRes})
+        prov->OnExit = [prov] { prov->replaceText(Text::UpperAZ(Text::Trim(prov->text()))); };
+}
+
+// ---------------------------------------------------------------------------------
+// Hints
+
+void TfrmClienti::setHint(QWidget* control, const QString& hint)
+{
+    m_hints.insert(control, hint);
+    control->setMouseTracking(true);
+    control->installEventFilter(this);
+}
+
+void TfrmClienti::clearsHint(QWidget* area)
+{
+    m_hintClearers.insert(area);
+    area->setMouseTracking(true);
+    area->installEventFilter(this);
+}
+
+void TfrmClienti::mouseMoveEvent(QMouseEvent* event)
+{
+    panInfo->clear();
+    TForm::mouseMoveEvent(event);
+}
+
+bool TfrmClienti::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type t = event->type();
+    if (t == QEvent::Enter || t == QEvent::MouseMove) {
+        auto hint = m_hints.constFind(watched);
+        if (hint != m_hints.constEnd()) {
+            panInfo->setText(*hint);
+            // A plain move stops here: passed on, it would reach the frame below, which
+            // clears the hint again.
+            if (t == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+                return true;
+        } else if (t == QEvent::MouseMove && m_hintClearers.contains(watched)) {
+            panInfo->clear();
+        }
+    }
+    return TForm::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------
+// Card commands
+
+void TfrmClienti::CaricaScheda(const char* record, qint64 n) { m_protocol->CaricaScheda(record, n); }
+
+void TfrmClienti::cmdNuovoClick() { m_protocol->Nuovo(); }
+void TfrmClienti::cmdDuplicaClick() { m_protocol->Duplica(); }
+void TfrmClienti::cmdSalvaClick() { m_protocol->Salva(); }
+void TfrmClienti::cmdPrimoClick() { m_protocol->Primo(); }
+void TfrmClienti::cmdIndietroClick() { m_protocol->Indietro(); }
+void TfrmClienti::cmdAvantiClick() { m_protocol->Avanti(); }
+void TfrmClienti::cmdUltimoClick() { m_protocol->Ultimo(); }
+void TfrmClienti::cmdEsciClick() { Close(); }
+
+// Later commands: their pictures carry their hints already.
+void TfrmClienti::cmdFileClick() {}
+void TfrmClienti::cmdTrovaClick() {}
+void TfrmClienti::cmdAnteprimaClick() {}
+void TfrmClienti::cmdStampaClick() {}
+void TfrmClienti::cmdPDFClick() {}
+void TfrmClienti::cmdRicontattaClick() {}
+void TfrmClienti::cmdEsportaClick() {}
+
+void TfrmClienti::cmdGuidaClick()
+{
+    const HelpText help = TestiGuida::Clienti();
+    auto* dlg = new TfrmGuida(this);
+    dlg->lblTitolo->setText(help.title);
+    dlg->txtGuida->setPlainText(help.text());
+    dlg->ShowModal();
+    delete dlg;
+}
+
+void TfrmClienti::btnEmailClick()
+{
+    TMisc::Open(QStringLiteral("\"mailto:") + Text::Trim(txtEmail->text()) + QStringLiteral("\""));
+}
+
+void TfrmClienti::btnCodFiscClick() { OpenFiscalCodeChecker(this, Text::Trim(txtCodFisc->text())); }
+void TfrmClienti::btnPartitaIvaClick() { OpenVatChecker(this, Text::Trim(txtPartitaIva->text())); }
+void TfrmClienti::btnCartaClick() { OpenCardChecker(this, Text::Trim(txtCarta->text())); }
+void TfrmClienti::btnIbanClick() { OpenIbanChecker(this, Text::Trim(txtIban->text())); }
+
+// ---------------------------------------------------------------------------------
+// Showing and closing
+
+void TfrmClienti::FormShow() { m_protocol->Nuovo(); }
+
+void TfrmClienti::FormClose()
+{
+    if (frmAvvio)
+        frmAvvio->Show();
+    Hide();
+}
