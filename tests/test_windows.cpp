@@ -1,0 +1,295 @@
+// What every window does with the keyboard and the screen: Return on a focused
+// button, the focus frame, key-release transforms keeping the caret, fixed layouts
+// that scroll or centre, values from files shown whole, and no close handler once
+// the program has begun to end.
+#include <QtTest>
+
+#include "common/core/RecordTable.h"
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Messages.h"
+#include "reports/MenuRapporti.h"
+#include "reports/Rapporti.h"
+#include "reports/core/SchedaRapporto.h"
+#include "shell/Avvio.h"
+#include "shell/Calendario.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Password.h"
+#include "shell/core/Crypt.h"
+#include "support/TestEnv.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <memory>
+
+namespace {
+
+const QByteArray Bom("\xEF\xBB\xBF");
+
+QWidget* focused()
+{
+    QCoreApplication::processEvents();
+    return QApplication::focusWidget();
+}
+
+// The single-instance windows the report area needs, for one test.
+struct ReportArea {
+    TestEnv env;
+    ReportArea()
+    {
+        frmAvvio = new TfrmAvvio(nullptr);
+        frmRapporti = new TfrmRapporti(nullptr);
+        frmMenuRapporti = new TfrmMenuRapporti(nullptr);
+        frmRapporti->lblFile->setText(env.file(QStringLiteral("2026.rap")));
+    }
+    ~ReportArea()
+    {
+        delete frmMenuRapporti;
+        delete frmRapporti;
+        delete frmAvvio;
+        frmMenuRapporti = nullptr;
+        frmRapporti = nullptr;
+        frmAvvio = nullptr;
+    }
+};
+
+bool hasColour(const QImage& image, int x0, int x1, int y, QRgb colour)
+{
+    for (int x = x0; x <= x1; ++x) {
+        if (image.pixel(x, y) == colour)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { Application::Initialize(); }
+
+    void returnOnFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    // The year prompt's chain: Return in the year moves to "Apri" and presses
+    // nothing; Return on "Apri" opens the year.
+    void returnOnFocusedButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        ReportArea area;
+        frmMenuRapporti->Show();
+        QVERIFY(QTest::qWaitForWindowActive(frmMenuRapporti));
+        QCOMPARE(focused(), frmMenuRapporti->txtAnnoPreventivi);
+        QTest::keyClick(frmMenuRapporti->txtAnnoPreventivi, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(focused(), frmMenuRapporti->btnApriPreventivi);
+        QVERIFY(!frmRapporti->isVisible());
+        QTest::keyClick(focused(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(frmRapporti->isVisible());
+        QVERIFY(!frmMenuRapporti->isVisible());
+        QCOMPARE(frmRapporti->lblFile->text(), area.env.file(QStringLiteral("2026.rap")));
+        QVERIFY(area.env.messages.isEmpty());
+    }
+
+    void returnOnDatePickerImport()
+    {
+        ReportArea area;
+        area.env.dialogs.push_back([](QDialog* d) {
+            auto* picker = qobject_cast<TfrmCalendario*>(d);
+            QVERIFY(picker);
+            picker->btnImportaData->setFocus();
+            QTest::keyClick(picker->btnImportaData, Qt::Key_Escape);
+            QVERIFY(picker->isVisible());
+            QTest::keyClick(picker->btnImportaData, Qt::Key_Return);
+            QVERIFY(!picker->isVisible());
+        });
+        ApriCalendario(frmRapporti, QStringLiteral("rapporti_data"));
+        QCOMPARE(frmRapporti->txtData->text(), QStringLiteral("15/03/2026"));
+    }
+
+    // A disabled or hidden button is not pressed by Return.
+    void returnOnDisabledButtonDoesNothing()
+    {
+        TestEnv env;
+        TForm form(nullptr, Frame::FixedScreen, QSize(200, 100));
+        auto* button = new QPushButton(QStringLiteral("OK"), &form);
+        int clicks = 0;
+        connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(clicks, 1);
+        button->setEnabled(false);
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(clicks, 1);
+    }
+
+    void focusedButtonShowsFrame()
+    {
+        TestEnv env;
+        TForm form(nullptr, Frame::FixedScreen, QSize(240, 80));
+        auto* first = new QPushButton(QStringLiteral("Uno"), &form);
+        first->setGeometry(10, 10, 100, 32);
+        auto* second = new QPushButton(QStringLiteral("Due"), &form);
+        second->setGeometry(120, 10, 100, 32);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRgb frame = qRgb(0x1E, 0x5A, 0xA8);
+        for (QPushButton* withFocus : {first, second}) {
+            withFocus->setFocus();
+            QCoreApplication::processEvents();
+            for (QPushButton* b : {first, second}) {
+                const QImage image = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                const int y = image.height() / 2;
+                QCOMPARE(hasColour(image, 0, 4, y, frame), b == withFocus);
+                QCOMPARE(hasColour(image, image.width() - 5, image.width() - 1, y, frame), b == withFocus);
+            }
+        }
+    }
+
+    void upperCaseKeepsCaret_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("lefts");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("customer fiscal code") << "txtCodFisc" << "ABCDEF" << 3 << "xY" << "ABCXYDEF" << 5;
+        QTest::newRow("laboratory fiscal code") << "txtCodFiscLab" << "ABCDEF" << 3 << "xY" << "ABCXYDEF" << 5;
+        QTest::newRow("province") << "txtProvRes" << "r" << 1 << "m" << "MR" << 1;
+        QTest::newRow("leading blank dropped") << "txtCodFisc" << " abc" << 1 << "d" << "ABDC" << 3;
+    }
+    void upperCaseKeepsCaret()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, start);
+        QFETCH(int, lefts);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QFETCH(int, caret);
+        ReportArea area;
+        frmRapporti->Show();
+        QVERIFY(QTest::qWaitForWindowActive(frmRapporti));
+        auto* edit = frmRapporti->findChild<TEdit*>(control);
+        QVERIFY(edit);
+        edit->setFocus();
+        QTest::keyClicks(edit, start);
+        for (int i = 0; i < lefts; ++i)
+            QTest::keyClick(edit, Qt::Key_Left);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), expected);
+        QCOMPARE(edit->cursorPosition(), caret);
+    }
+
+    // The report window and the year prompt on a screen smaller than their layout
+    // scroll to every control; on a larger one the layout sits centred.
+    void fixedLayoutScrollsOrCentres_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("farControl");
+        QTest::newRow("report window") << "frmRapporti" << "chkConsegnato";
+        QTest::newRow("year prompt") << "frmMenuRapporti" << "imgEsci";
+    }
+    void fixedLayoutScrollsOrCentres()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, farControl);
+        ReportArea area;
+        TForm* form = window == QLatin1String("frmRapporti") ? static_cast<TForm*>(frmRapporti)
+                                                              : static_cast<TForm*>(frmMenuRapporti);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QWidget* page = form->page();
+        QVERIFY(page);
+        auto* scroll = form->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+
+        form->setGeometry(0, 0, page->width() / 2, page->height() / 2);
+        QCoreApplication::processEvents();
+        QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        QWidget* far = form->findChild<QWidget*>(farControl);
+        QVERIFY(far);
+        scroll->ensureWidgetVisible(far);
+        QCoreApplication::processEvents();
+        const QRect onViewport(far->mapTo(scroll->viewport(), QPoint(0, 0)), far->size());
+        QVERIFY(scroll->viewport()->rect().contains(onViewport));
+
+        form->setGeometry(0, 0, page->width() + 400, page->height() + 200);
+        QCoreApplication::processEvents();
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        const QPoint at = page->mapTo(form, QPoint(0, 0));
+        QVERIFY(qAbs(at.x() - 200) <= 1);
+        QVERIFY(qAbs(at.y() - 100) <= 1);
+    }
+
+    // A hand-edited laboratory value longer than its field is shown whole and
+    // written back whole; typing still cannot make it longer.
+    void labValuesWhole()
+    {
+        ReportArea area;
+        const FieldDef* f = SchedaRapporto::Table().find(QStringLiteral("Laboratorio"));
+        QVERIFY(f);
+        const QString longName = QString(f->capacity + 25, QLatin1Char('L')) + QStringLiteral("-fine");
+        area.env.write(QStringLiteral("Labrivo.ini"),
+                       Bom + "[Laboratorio]\nDenominazione=" + longName.toUtf8() + "\n\n");
+        frmRapporti->Show();
+        QVERIFY(QTest::qWaitForWindowActive(frmRapporti));
+        QCOMPARE(frmRapporti->txtLaboratorio->text(), longName);
+        frmRapporti->txtLaboratorio->setFocus();
+        QTest::keyClick(frmRapporti->txtLaboratorio, Qt::Key_End);
+        QTest::keyClicks(frmRapporti->txtLaboratorio, QStringLiteral("x"));
+        QCOMPARE(frmRapporti->txtLaboratorio->text(), longName);
+        frmRapporti->Close();
+        QVERIFY(area.env.read(QStringLiteral("Labrivo.ini")).contains("Denominazione=" + longName.toUtf8() + "\n"));
+    }
+
+    // The desktop's Quit while the change window's success notice is shown: the
+    // change window's close handler (which shows the login window) does not run.
+    void quitDuringSuccessNotice()
+    {
+        TestEnv env;
+        env.write(QStringLiteral("unins000.dll"),
+                  Bom + "[Accesso]\nValore=" + TCrypt::Encripta(QStringLiteral("VECCHIA")).toLatin1() + "\n");
+        frmPassword = new TfrmPassword(nullptr);
+        frmAvvio = new TfrmAvvio(nullptr);
+        frmCambiaPassword = new TfrmCambiaPassword(nullptr);
+        QStringList seen;
+        Msg::SetHandler([&seen](Msg::Kind, const QString& text) {
+            seen << text;
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+            return true;
+        });
+        frmCambiaPassword->Show();
+        QVERIFY(QTest::qWaitForWindowActive(frmCambiaPassword));
+        QTest::keyClicks(frmCambiaPassword->txtPasswordOld, QStringLiteral("vecchia"));
+        QTest::keyClicks(frmCambiaPassword->txtPasswordNew, QStringLiteral("nuova"));
+        QTest::keyClicks(frmCambiaPassword->txtConferma, QStringLiteral("nuova"));
+        QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+        QCOMPARE(seen, QStringList{QStringLiteral("Modifica della password completata con successo.")});
+        QCOMPARE(env.terminations, 1);
+        QVERIFY(!frmPassword->isVisible());
+        QVERIFY(!frmAvvio->isVisible());
+        delete frmCambiaPassword;
+        delete frmAvvio;
+        delete frmPassword;
+        frmCambiaPassword = nullptr;
+        frmAvvio = nullptr;
+        frmPassword = nullptr;
+    }
+};
+
+QTEST_MAIN(TestWindows)
+#include "test_windows.moc"
