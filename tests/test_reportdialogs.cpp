@@ -366,6 +366,12 @@ private slots:
         QTest::newRow("si") << QByteArray("Indicazione Anno Solare=si") << false;
         QTest::newRow("SI") << QByteArray("Indicazione Anno Solare=SI") << false;
         QTest::newRow("No") << QByteArray("Indicazione Anno Solare=No") << false;
+        // Only that exact text: no other case of the accented word either.
+        QTest::newRow("lower-case accented") << QByteArray("Indicazione Anno Solare=s\xC3\xAC") << false;
+        QTest::newRow("upper-case accented") << QByteArray("Indicazione Anno Solare=S\xC3\x8C") << false;
+        QTest::newRow("accented, first letter small") << QByteArray("Indicazione Anno Solare=s\xC3\x8C") << false;
+        QTest::newRow("Si without accent") << QByteArray("Indicazione Anno Solare=Si") << false;
+        QTest::newRow("more after it") << QByteArray("Indicazione Anno Solare=S\xC3\xAC!") << false;
     }
     void yearFlag()
     {
@@ -377,6 +383,10 @@ private slots:
             QCOMPARE(dlg->txtInizio->text(), QStringLiteral("1"));
             QTest::mouseClick(dlg->btnAnnulla, Qt::LeftButton);
         });
+        // New numbers the reports by the same rule.
+        frmRapporti->lblFile->setText(env->file(QStringLiteral("2026.rap")));
+        frmRapporti->cmdNuovoClick();
+        QCOMPARE(frmRapporti->txtNumRap->text(), ticked ? QStringLiteral("1/2026") : QStringLiteral("1"));
     }
 
     // Blanks around the tag still name the test reports; another letter case names
