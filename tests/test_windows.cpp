@@ -229,13 +229,27 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
-        const QPoint at = page->mapTo(form, QPoint(0, 0));
-        QVERIFY(qAbs(at.x() - 200) <= 1);
-        QVERIFY(qAbs(at.y() - 100) <= 1);
+        const QSize room = scroll->viewport()->size() - page->size();
+        QVERIFY(room.width() > 300 && room.height() > 100);
+        const QPoint at = page->mapTo(scroll->viewport(), QPoint(0, 0));
+        QVERIFY(qAbs(at.x() - room.width() / 2) <= 1);
+        QVERIFY(qAbs(at.y() - room.height() / 2) <= 1);
     }
 
     // A hand-edited laboratory value longer than its field is shown whole and
     // written back whole; typing still cannot make it longer.
+    // The status line stays at the window's foot, outside the scrolling page.
+    void statusLineAtFoot()
+    {
+        ReportArea area;
+        frmRapporti->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(frmRapporti));
+        frmRapporti->setGeometry(0, 0, 700, 500);
+        QCoreApplication::processEvents();
+        QCOMPARE(frmRapporti->panInfo->geometry().bottom(), frmRapporti->height() - 1);
+        QCOMPARE(frmRapporti->panInfo->width(), frmRapporti->width());
+    }
+
     void labValuesWhole()
     {
         ReportArea area;

@@ -95,6 +95,12 @@ QWidget* TForm::fixedPage(const QSize& size)
     return m_page;
 }
 
+void TForm::addFooter(QWidget* strip)
+{
+    if (auto* column = qobject_cast<QVBoxLayout*>(layout()))
+        column->addWidget(strip);
+}
+
 void TForm::Close()
 {
     m_closing = true;

@@ -29,6 +29,8 @@ public:
     // the screen is larger. Created on the first call.
     QWidget* fixedPage(const QSize& size);
     QWidget* page() const { return m_page; }
+    // A strip kept at the window's foot below the scrolling page (a status line).
+    void addFooter(QWidget* strip);
 
 protected:
     virtual void FormShow() {}
