@@ -24,9 +24,13 @@ private slots:
         QCOMPARE(Text::MidStr("abcdef", 2, 3), QString("bcd"));
         QCOMPARE(Text::MidStr("abcdef", 5, 9), QString("ef"));
         QCOMPARE(Text::MidStr("abcdef", 7, 1), QString());
+        // Extreme arguments neither overflow nor read outside the text.
+        QCOMPARE(Text::MidStr("abcdef", INT_MIN, INT_MAX), QString());
+        QCOMPARE(Text::MidStr("abcdef", -1, 4), QString("ab"));
+        QCOMPARE(Text::MidStr("abcdef", 2, INT_MAX), QString("bcdef"));
+        QCOMPARE(Text::MidStr("abcdef", INT_MAX, INT_MAX), QString());
         QVERIFY(Text::SameTextAZ("Roma", "rOMA"));
         QVERIFY(!Text::SameTextAZ(QString::fromUtf8("CITTÀ"), QString::fromUtf8("città")));
-        QCOMPARE(Text::LowerAZ(QString::fromUtf8("ÀB")), QString::fromUtf8("Àb"));
     }
     void cp1252RoundTrip()
     {

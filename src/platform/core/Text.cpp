@@ -24,17 +24,6 @@ QString UpperAZ(const QString& s)
     return r;
 }
 
-QString LowerAZ(const QString& s)
-{
-    QString r = s;
-    for (QChar& c : r) {
-        const char16_t u = c.unicode();
-        if (u >= 'A' && u <= 'Z')
-            c = QChar(u + 32);
-    }
-    return r;
-}
-
 bool SameTextAZ(const QString& a, const QString& b)
 {
     return UpperAZ(a) == UpperAZ(b);

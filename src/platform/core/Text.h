@@ -8,7 +8,6 @@ namespace Text {
 
 QString Trim(const QString& s);
 QString UpperAZ(const QString& s);
-QString LowerAZ(const QString& s);
 bool SameTextAZ(const QString& a, const QString& b);
 // True when every character is a digit 0-9; true for the empty text.
 bool IsStrANumber(const QString& s);
