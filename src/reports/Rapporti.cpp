@@ -16,6 +16,7 @@
 #include "reports/core/SchedaRapporto.h"
 #include "shell/Avvio.h"
 #include "shell/Calendario.h"
+#include "shell/Checkers.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -319,8 +320,11 @@ void TfrmRapporti::buildGeneralPage()
     txtComuneRes = captionedEdit(customer, QStringLiteral("txtComuneRes"), QString::fromUtf8("Comune di residenza:"),
                                  154, 92, 458);
     taxCodes(customer, QString(), txtPartitaIva, btnPartitaIva, txtCodFisc, btnCodFisc);
-    for (TPicture* pic : {btnPartitaIvaLab, btnCodFiscLab, impCliente, btnPartitaIva, btnCodFisc})
-        pic->setClick([] {});
+    impCliente->setClick([] {});
+    btnCodFiscLab->setClick([this] { OpenFiscalCodeChecker(this, txtCodFiscLab->text()); });
+    btnPartitaIvaLab->setClick([this] { OpenVatChecker(this, txtPartitaIvaLab->text()); });
+    btnCodFisc->setClick([this] { OpenFiscalCodeChecker(this, txtCodFisc->text()); });
+    btnPartitaIva->setClick([this] { OpenVatChecker(this, txtPartitaIva->text()); });
     setHint(btnCodFiscLab, QString::fromUtf8("Controlla il codice fiscale."));
     setHint(btnCodFisc, QString::fromUtf8("Controlla il codice fiscale."));
     setHint(btnPartitaIvaLab, QString::fromUtf8("Controlla il numero di partita IVA."));

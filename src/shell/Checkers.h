@@ -15,3 +15,26 @@ void OpenFiscalCodeChecker(QWidget* owner, const QString& fieldText);
 void OpenVatChecker(QWidget* owner, const QString& fieldText);
 void OpenCardChecker(QWidget* owner, const QString& fieldText);
 void OpenIbanChecker(QWidget* owner, const QString& fieldText);
+
+class QLabel;
+class QPushButton;
+class TEdit;
+class TForm;
+class TPicture;
+
+// The layout the four checkers share: a banner picture, the instruction, one input in
+// large bold fixed-width type, "Controlla" and "Chiudi"; tab order input, Controlla,
+// Chiudi. Builds the controls on form, named as the checkers name them.
+namespace CheckerLayout {
+
+struct Controls {
+    TPicture* imgLogo;
+    QLabel* lblTitolo;
+    TEdit* input;
+    QPushButton* btnControlla;
+    QPushButton* btnChiudi;
+};
+
+Controls Build(TForm* form, const QString& banner, const QString& title, const QString& inputName);
+
+} // namespace CheckerLayout

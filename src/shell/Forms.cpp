@@ -8,6 +8,10 @@
 #include "reports/Numerazione.h"
 #include "reports/Rapporti.h"
 #include "shell/Calendario.h"
+#include "shell/Carta.h"
+#include "shell/CodFisc.h"
+#include "shell/Iban.h"
+#include "shell/PartitaIva.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
@@ -15,6 +19,7 @@
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
+#include "templates/Parametri.h"
 
 // Windows join this list in their place as they are built; the order is the
 // creation order (the login window first: it becomes the main window).
@@ -26,17 +31,17 @@ void RegisterForms()
     Application::CreateForm(frmGuida); // 4
     Application::CreateForm(frmInfo); // 5
     Application::CreateForm(frmSplash); // 6
-    // 7  Application::CreateForm(frmParametri);
+    Application::CreateForm(frmParametri); // 7
     Application::CreateForm(frmAllegaCartella); // 8
     // 9  Application::CreateForm(frmTrovaParametri);
     // 10 Application::CreateForm(frmExpParametri);
     // 11 Application::CreateForm(frmAnteprimaPar);
     // 12 Application::CreateForm(frmStampaPar);
     Application::CreateForm(frmClienti); // 13
-    // 14 Application::CreateForm(frmCodFisc);
-    // 15 Application::CreateForm(frmPartitaIva);
-    // 16 Application::CreateForm(frmCarta);
-    // 17 Application::CreateForm(frmIban);
+    Application::CreateForm(frmCodFisc); // 14
+    Application::CreateForm(frmPartitaIva); // 15
+    Application::CreateForm(frmCarta); // 16
+    Application::CreateForm(frmIban); // 17
     // 18 Application::CreateForm(frmRicontatta);
     // 19 Application::CreateForm(frmTrovaClienti);
     // 20 Application::CreateForm(frmExpClienti);
