@@ -19,7 +19,6 @@
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
-#include "templates/Parametri.h"
 
 // Windows join this list in their place as they are built; the order is the
 // creation order (the login window first: it becomes the main window).
@@ -31,7 +30,7 @@ void RegisterForms()
     Application::CreateForm(frmGuida); // 4
     Application::CreateForm(frmInfo); // 5
     Application::CreateForm(frmSplash); // 6
-    Application::CreateForm(frmParametri); // 7
+    // 7  Application::CreateForm(frmParametri);
     Application::CreateForm(frmAllegaCartella); // 8
     // 9  Application::CreateForm(frmTrovaParametri);
     // 10 Application::CreateForm(frmExpParametri);
