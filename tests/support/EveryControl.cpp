@@ -4,8 +4,10 @@
 #include "platform/core/Cp1252.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 namespace {
@@ -18,7 +20,17 @@ QString shown(QWidget* w)
         return edit->text();
     if (auto* label = qobject_cast<QLabel*>(w))
         return label->text();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+        return memo->toPlainText();
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->currentText();
     return QString();
+}
+
+bool holdsText(QWidget* w)
+{
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QPlainTextEdit*>(w)
+        || qobject_cast<QComboBox*>(w);
 }
 
 } // namespace
@@ -40,7 +52,7 @@ QStringList ControlMismatches(QWidget* window, const RecordTable& table, const F
                 wrong << QStringLiteral("%1: %2, expected %3").arg(f.control, box->isChecked() ? on : off, ticked ? on : off);
             continue;
         }
-        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QLabel*>(w)) {
+        if (!holdsText(w)) {
             wrong << QStringLiteral("%1: not an edit, label or box").arg(f.control);
             continue;
         }
@@ -98,6 +110,10 @@ void SetEveryControl(QWidget* window, const RecordTable& table, const FieldValue
             box->setChecked(v == Si);
         else if (auto* label = qobject_cast<QLabel*>(w))
             label->setText(v);
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+            memo->setPlainText(v);
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            combo->setCurrentText(v);
     }
 }
 

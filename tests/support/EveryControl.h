@@ -14,7 +14,7 @@ class QWidget;
 // it by hand. Any card window over a RecordTable can use them, for example:
 //
 //   FieldValues all = EveryFieldFilled(SchedaCliente::Table());
-//   env.write("Clienti.pro", RecordBytes(SchedaCliente::Table(), all));
+//   env.write(SchedaCliente::FileName(), RecordBytes(SchedaCliente::Table(), all));
 //   click(frmClienti->cmdPrimo);
 //   CheckEveryControl(frmClienti, SchedaCliente::Table(), all);     // loaded whole
 //   click(frmClienti->cmdNuovo);
@@ -27,7 +27,7 @@ class QWidget;
 using FieldValues = QHash<QString, QString>;
 
 // Fails the running test, listing every mismatch, unless each control of the table
-// shows its field's expected value: an edit or label its text, a box ticked for "Sì"
+// shows its field's expected value: an edit, label, memo or combo box its text, a box ticked for "Sì"
 // and clear for anything else. A field absent from expected must be blank (empty
 // text, box clear). A control missing from the window is a mismatch too.
 void CheckEveryControl(QWidget* window, const RecordTable& table, const FieldValues& expected);
