@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
+#include "customers/core/SchedaCliente.h"
 #include "platform/core/Clock.h"
 #include "reports/MenuRapporti.h"
 #include "reports/Numerazione.h"
@@ -248,20 +249,46 @@ private slots:
     }
 
 private:
-    // What each creation handler leaves behind on the window created at start-up;
-    // the launcher's and the two sheet dialogs' handlers leave nothing to see.
+    // What each creation handler leaves behind on the window created at start-up, for
+    // the windows registered so far; the launcher's and the two sheet dialogs' handlers
+    // leave nothing to see.
     static void checkCreationHandlers(const QStringList& classes)
     {
-        if (classes.contains(QStringLiteral("TfrmRapporti"))) {
-            for (const FieldDef& f : SchedaRapporto::Table().fields()) {
-                if (auto* e = frmRapporti->findChild<TEdit*>(f.control))
-                    QVERIFY2(e->typedLimit() == f.capacity, qPrintable(f.control));
+        QHash<QString, QWidget*> window;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            window.insert(QString::fromLatin1(w->metaObject()->className()), w);
+        auto typedLimit = [&window](const char* cls, const char* edit) {
+            auto* e = window.value(QLatin1String(cls))->findChild<TEdit*>(QLatin1String(edit));
+            return e ? e->typedLimit() : -1;
+        };
+        // Card windows: every edit's length is its field's capacity.
+        const QList<QPair<QString, const RecordTable*>> cards = {
+            {QStringLiteral("TfrmRapporti"), &SchedaRapporto::Table()},
+            {QStringLiteral("TfrmClienti"), &SchedaCliente::Table()},
+        };
+        for (const auto& [cls, table] : cards) {
+            if (!classes.contains(cls))
+                continue;
+            for (const FieldDef& f : table->fields()) {
+                if (auto* e = window.value(cls)->findChild<TEdit*>(f.control))
+                    QVERIFY2(e->typedLimit() == f.capacity, qPrintable(cls + QLatin1Char(' ') + f.control));
             }
+        }
+        // Single fields: the window, its edit, the length its handler sets.
+        const struct {
+            const char* cls;
+            const char* edit;
+            int limit;
+        } fields[] = {
+            {"TfrmNumerazione", "txtInizio", 5}, {"TfrmCodFisc", "txtCodFisc", 16},
+            {"TfrmPartitaIva", "txtPartitaIva", 11}, {"TfrmCarta", "txtNumero", 30}, {"TfrmIban", "txtIban", 27},
+        };
+        for (const auto& f : fields) {
+            if (classes.contains(QLatin1String(f.cls)))
+                QVERIFY2(typedLimit(f.cls, f.edit) == f.limit, f.cls);
         }
         if (classes.contains(QStringLiteral("TfrmMenuRapporti")))
             QCOMPARE(frmMenuRapporti->txtAnnoPreventivi->maxLength(), 4);
-        if (classes.contains(QStringLiteral("TfrmNumerazione")))
-            QCOMPARE(frmNumerazione->txtInizio->typedLimit(), 5);
         if (classes.contains(QStringLiteral("TfrmCalendario")))
             QCOMPARE(frmCalendario->calAppuntamenti->selectedDate(), Clock::Today());
     }
