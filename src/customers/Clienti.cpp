@@ -9,6 +9,7 @@
 #include "platform/core/Fonts.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Text.h"
+#include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/Checkers.h"
 #include "shell/Guida.h"
@@ -90,6 +91,9 @@ TfrmClienti::TfrmClienti(QWidget* owner)
                                                 [] { return ProgramFolder::File(SchedaCliente::FileName()); });
     m_protocol->setMandatory({{QStringLiteral("txtCliente"), SchedaCliente::NomeMancante(), nullptr}});
     m_protocol->setFirstField(txtCliente);
+    m_protocol->setAttachmentControls({QStringLiteral("lblFile01"), QStringLiteral("lblFile02"),
+                                       QStringLiteral("lblFile03"), QStringLiteral("lblDesc01"),
+                                       QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")});
 
     wireEdits();
     setMouseTracking(true);
@@ -314,9 +318,9 @@ void TfrmClienti::buildCommands()
     }
 
     auto* decoration = new TPicture(column, QStringLiteral("imgDecoro"),
-                                    Pictures::Svg(QStringLiteral("clienti_rubrica"), QSize(96, 96)));
-    const int free = h - y;
-    decoration->setGeometry((w - 96) / 2, y + qMax(0, (free - 96) / 2), 96, 96);
+                                    Pictures::Svg(QStringLiteral("clienti_rubrica"), QSize(80, 80)));
+    const int free = h - 4 - y;
+    decoration->setGeometry((w - 80) / 2, y + qMax(0, (free - 80) / 2), 80, 80);
     clearsHint(decoration);
 }
 
@@ -473,8 +477,10 @@ void TfrmClienti::cmdAvantiClick() { m_protocol->Avanti(); }
 void TfrmClienti::cmdUltimoClick() { m_protocol->Ultimo(); }
 void TfrmClienti::cmdEsciClick() { Close(); }
 
+// The dialog writes its result into the hidden labels; the card keeps it after Save.
+void TfrmClienti::cmdFileClick() { OpenAttachments(this, QStringLiteral("clienti")); }
+
 // Later commands: their pictures carry their hints already.
-void TfrmClienti::cmdFileClick() {}
 void TfrmClienti::cmdTrovaClick() {}
 void TfrmClienti::cmdAnteprimaClick() {}
 void TfrmClienti::cmdStampaClick() {}
