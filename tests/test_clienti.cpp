@@ -6,7 +6,11 @@
 #include "customers/core/SchedaCliente.h"
 #include "platform/Controls.h"
 #include "shell/Avvio.h"
+#include "shell/Carta.h"
+#include "shell/CodFisc.h"
 #include "shell/Guida.h"
+#include "shell/Iban.h"
+#include "shell/PartitaIva.h"
 #include "support/EveryControl.h"
 #include "support/TestEnv.h"
 
@@ -146,6 +150,8 @@ private slots:
     void emailButton_data();
     void emailButton();
     void help();
+    void checkers_data();
+    void checkers();
     void hints_data();
     void hints();
     void hintClearedByBackground();
@@ -663,6 +669,57 @@ void TestClienti::help()
             QVERIFY2(blocks[i].size() > expected.size() + 40, qPrintable(blocks[i]));
         }
     }
+}
+
+void TestClienti::checkers_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("passed");
+    QTest::newRow("fiscal code") << "btnCodFisc" << "txtCodFisc" << "RSSMRA80A01H501U"
+                                 << "TfrmCodFisc" << "txtCodFisc" << "RSSMRA80A01H501U";
+    QTest::newRow("empty fiscal code") << "btnCodFisc" << "txtCodFisc" << "" << "TfrmCodFisc" << "txtCodFisc" << "";
+    QTest::newRow("company's fiscal code") << "btnCodFisc" << "txtCodFisc" << " 01234567890 "
+                                           << "TfrmPartitaIva" << "txtPartitaIva" << "01234567890";
+    QTest::newRow("fiscal code with a letter") << "btnCodFisc" << "txtCodFisc" << "0123456789X"
+                                               << "TfrmCodFisc" << "txtCodFisc" << "0123456789X";
+    QTest::newRow("VAT number") << "btnPartitaIva" << "txtPartitaIva" << "01234567890"
+                                << "TfrmPartitaIva" << "txtPartitaIva" << "01234567890";
+    QTest::newRow("card") << "btnCarta" << "txtCarta" << "4111111111111111"
+                          << "TfrmCarta" << "txtNumero" << "4111111111111111";
+    QTest::newRow("IBAN") << "btnIban" << "txtIban" << "  IT60X0542811101000000123456 "
+                          << "TfrmIban" << "txtIban" << "IT60X0542811101000000123456";
+}
+
+// Each check picture opens its checker over this window with the field's trimmed text.
+void TestClienti::checkers()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, dialog);
+    QFETCH(QString, input);
+    QFETCH(QString, passed);
+    Session s;
+    s.show();
+    edit(field)->setValue(value);
+    frmClienti->txtScadeCarta->setText(QStringLiteral("12/30"));
+    QString shown;
+    bool owned = false;
+    s.env.dialogs.push_back([&](QDialog* d) {
+        owned = d->parentWidget() == frmClienti;
+        auto* in = d->findChild<TEdit*>(input);
+        QVERIFY(in);
+        shown = in->text();
+    });
+    click(control<TPicture>(button));
+    QCOMPARE(s.env.modalRuns, QStringList{dialog});
+    QVERIFY(owned);
+    QCOMPARE(shown, passed);
+    QCOMPARE(edit(field)->text(), value);
 }
 
 void TestClienti::hints_data()
