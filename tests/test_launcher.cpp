@@ -370,7 +370,7 @@ private slots:
         const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
         QVERIFY(words.contains(QStringLiteral("Guida all'utilizzo del software")));
         QVERIFY(words.contains(QString::fromUtf8("Labrivo è quindi un valido strumento per semplificare")));
-        QVERIFY(words.contains(QStringLiteral("password iniziale pergolatovibus")));
+        QVERIFY(words.contains(QStringLiteral("password iniziale \"pergolatovibus\"")));
     }
 };
 
