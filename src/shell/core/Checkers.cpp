@@ -1,7 +1,5 @@
 #include "shell/core/Checkers.h"
 
-#include <QVarLengthArray>
-
 namespace {
 
 // The two published tables of the fiscal code check character, one value per
@@ -24,41 +22,70 @@ inline bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 inline bool isCapital(char16_t c) { return c >= u'A' && c <= u'Z'; }
 inline char16_t upperAZ(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
 
-// The characters of an IBAN as the checks read them: upper-cased, blanks dropped
-// when asked, a leading "IBAN" dropped. On the stack for any IBAN in use.
-using IbanChars = QVarLengthArray<char16_t, 64>;
+// One pass over an IBAN as the checks read it: letters a-z taken as A-Z, blanks
+// dropped when asked, a leading "IBAN" dropped, the first four characters moved to the
+// end, letters counted as 10 to 35. The number is gathered in 64 bits and reduced only
+// when it grows large: the remainder is the same as any split into pieces gives.
+struct IbanScan {
+    int remainder = -1; // -1: a character that is neither a digit nor a letter
+    qsizetype length = 0; // characters read, the prefix and dropped blanks left out
+    char16_t head[4] = {};
+};
 
-void ibanChars(QStringView text, bool dropBlanks, IbanChars& out)
+IbanScan scanIban(QStringView text, bool dropBlanks)
 {
-    out.clear();
-    for (QChar ch : text) {
-        const char16_t c = ch.unicode();
+    const qsizetype n = text.size();
+    auto at = [&text](qsizetype i) { return upperAZ(text[i].unicode()); };
+
+    qsizetype i = 0;
+    {
+        static const char16_t prefix[4] = {u'I', u'B', u'A', u'N'};
+        qsizetype j = 0;
+        int matched = 0;
+        while (j < n && matched < 4) {
+            const char16_t c = at(j);
+            if (dropBlanks && c == u' ') {
+                ++j;
+                continue;
+            }
+            if (c != prefix[matched])
+                break;
+            ++matched;
+            ++j;
+        }
+        if (matched == 4)
+            i = j;
+    }
+
+    IbanScan out;
+    quint64 r = 0;
+    auto add = [&r](char16_t c) {
+        if (r >= 100000000000000000ull / 100) // keeps r * 100 + 35 below 10^17
+            r %= 97;
+        if (isDigit(c))
+            r = r * 10 + (c - u'0');
+        else if (isCapital(c))
+            r = r * 100 + (c - u'A' + 10);
+        else
+            return false;
+        return true;
+    };
+    for (; i < n; ++i) {
+        const char16_t c = at(i);
         if (dropBlanks && c == u' ')
             continue;
-        out.append(upperAZ(c));
+        if (out.length < 4)
+            out.head[out.length] = c;
+        else if (!add(c))
+            return out;
+        ++out.length;
     }
-    if (out.size() >= 4 && out[0] == u'I' && out[1] == u'B' && out[2] == u'A' && out[3] == u'N')
-        out.remove(0, 4);
-}
-
-// MOD 97-10 over the characters with the first four moved to the end; -1 when a
-// character is neither a digit nor a capital letter. Digit by digit gives the same
-// remainder as any split into pieces.
-int mod97(const IbanChars& s)
-{
-    const qsizetype n = s.size();
-    const qsizetype rot = qMin<qsizetype>(4, n);
-    int r = 0;
-    for (qsizetype k = 0; k < n; ++k) {
-        const char16_t c = s[(k + rot) % n];
-        if (isDigit(c))
-            r = (r * 10 + (c - u'0')) % 97;
-        else if (isCapital(c))
-            r = (r * 100 + (c - u'A' + 10)) % 97;
-        else
-            return -1;
+    for (qsizetype k = 0; k < qMin<qsizetype>(4, out.length); ++k) {
+        if (!add(out.head[k]))
+            return out;
     }
-    return r;
+    out.remainder = int(r % 97);
+    return out;
 }
 
 } // namespace
@@ -163,25 +190,18 @@ QString TipoCarta(int vc, QStringView trimmedNumber)
 
 bool CheckIBAN(QStringView iban)
 {
-    IbanChars s;
-    ibanChars(iban, true, s);
+    const IbanScan s = scanIban(iban, true);
     // The shortest IBAN in use has 15 characters; check digits run from 02 to 98.
-    if (s.size() < 15 || !isDigit(s[2]) || !isDigit(s[3]))
+    if (s.remainder != 1 || s.length < 15 || !isDigit(s.head[2]) || !isDigit(s.head[3]))
         return false;
-    const int checkDigits = (s[2] - u'0') * 10 + (s[3] - u'0');
-    if (checkDigits < 2 || checkDigits > 98)
-        return false;
-    return mod97(s) == 1;
+    const int checkDigits = (s.head[2] - u'0') * 10 + (s.head[3] - u'0');
+    return checkDigits >= 2 && checkDigits <= 98;
 }
 
 int CalculateDigits(QStringView iban)
 {
-    IbanChars s;
-    ibanChars(iban, false, s);
-    if (s.isEmpty())
-        return 0;
-    const int r = mod97(s);
-    return r < 0 ? 0 : r;
+    const IbanScan s = scanIban(iban, false);
+    return s.length == 0 || s.remainder < 0 ? 0 : s.remainder;
 }
 
 QString ChangeAlpha(const QString& s)
