@@ -14,6 +14,7 @@
 #include "reports/Numerazione.h"
 #include "reports/core/Impostazioni.h"
 #include "reports/core/SchedaRapporto.h"
+#include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/Calendario.h"
 #include "shell/Checkers.h"
@@ -237,6 +238,7 @@ void TfrmRapporti::buildToolbar()
     cmdAnteprima->setClick([this] { cmdAnteprimaClick(); });
     cmdStampa->setClick([this] { cmdStampaClick(); });
     cmdNumerazione->setClick([this] { cmdNumerazioneClick(); });
+    cmdFile->setClick([this] { OpenAttachments(this, QStringLiteral("rapporti")); });
     cmdEsci->setClick([this] { cmdEsciClick(); });
 
     setHint(cmdNuovo, QString::fromUtf8("Prepara la schermata per la registrazione di un nuovo rapporto di prova."));

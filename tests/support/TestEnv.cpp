@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <QFile>
 #include <QFileInfo>
+#include <stdexcept>
 
 TestEnv::TestEnv()
 {
@@ -31,7 +32,18 @@ TestEnv::TestEnv()
         dialogs.pop_front();
         driver(dialog);
     });
-    FilePicker::SetHandler([](const QString&, const QString&) { return std::optional<QString>(); });
+    FilePicker::SetHandler([this](const QString& title, const QString& filter) -> std::optional<QString> {
+        pickers.append({title, filter});
+        if (picks.empty())
+            return std::nullopt;
+        const Pick pick = picks.front();
+        picks.pop_front();
+        if (pick.kind == Pick::Failed)
+            throw std::runtime_error("file-open dialog failed");
+        if (pick.kind == Pick::Cancelled)
+            return std::nullopt;
+        return pick.path;
+    });
     Application::SetTerminateHandler([this] { ++terminations; });
 }
 
@@ -46,6 +58,7 @@ TestEnv::~TestEnv()
     // A driver never run means the dialog the test expected never opened, and the
     // checks inside it never ran.
     QVERIFY2(dialogs.empty(), "a scripted dialog never opened");
+    QVERIFY2(picks.empty(), "a scripted file-open answer was never used");
 }
 
 QDateTime TestEnv::fixedNow() { return QDateTime(QDate(2026, 3, 15), QTime(10, 30)); }

@@ -40,6 +40,21 @@ public:
     std::deque<std::function<void(QDialog*)>> dialogs;
     // Class names of the dialogs run modally, in order.
     QStringList modalRuns;
+    // Answers of the next file-open dialogs, taken in order; cancelled when none is left.
+    struct Pick {
+        enum Kind { Chosen, Cancelled, Failed } kind;
+        QString path;
+    };
+    static Pick Chosen(const QString& path) { return {Pick::Chosen, path}; }
+    static Pick Cancelled() { return {Pick::Cancelled, QString()}; }
+    static Pick Failed() { return {Pick::Failed, QString()}; } // the dialog throws
+    std::deque<Pick> picks;
+    // Title and filter of every file-open dialog shown, in order.
+    struct PickerShown {
+        QString title;
+        QString filter;
+    };
+    QList<PickerShown> pickers;
     int terminations = 0;
 
     // The last message, or an empty one.
