@@ -50,7 +50,8 @@ void TComboEdit::DropDown()
         return;
     m_list->setFont(font());
     const int rows = qMin(10, int(m_items.size()));
-    const int rowHeight = qMax(m_list->sizeHintForRow(0), fontMetrics().height() + 2);
+    const int hinted = m_list->sizeHintForRow(0);
+    const int rowHeight = hinted > 0 ? hinted : fontMetrics().height() + 2;
     const int width = qMax(this->width(), m_list->sizeHintForColumn(0) + m_list->verticalScrollBar()->sizeHint().width() + 12);
     m_list->resize(width, rows * rowHeight + 2 * m_list->frameWidth());
     m_list->move(mapToGlobal(QPoint(0, height())));
