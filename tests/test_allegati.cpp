@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "common/core/RecordTable.h"
+#include "customers/Clienti.h"
 #include "platform/Controls.h"
 #include "platform/FilePicker.h"
 #include "platform/Misc.h"
@@ -121,6 +122,8 @@ private slots:
     void applyTrimsAndKeepsLongTexts();
     void tags_data();
     void tags();
+    void applyIntoCardWindowOfTag_data();
+    void applyIntoCardWindowOfTag();
     void reportCommandOpensDialog();
 };
 
@@ -531,6 +534,63 @@ void TestAllegati::tags()
         tag);
     QCOMPARE(labels(frmRapporti),
              writes ? QStringList({"/old/1", "vecchia", "/new/2.pdf", "", "", ""}) : before);
+}
+
+void TestAllegati::applyIntoCardWindowOfTag_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("clienti from the customer window") << "clienti" << "frmClienti" << "frmClienti";
+    QTest::newRow("rapporti from the report window") << "rapporti" << "frmRapporti" << "frmRapporti";
+    // The tag, not the owner, names the window that receives the result.
+    QTest::newRow("clienti from the report window") << "clienti" << "frmRapporti" << "frmClienti";
+    QTest::newRow("rapporti from the customer window") << " rapporti " << "frmClienti" << "frmRapporti";
+}
+
+void TestAllegati::applyIntoCardWindowOfTag()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, opener);
+    QFETCH(QString, target);
+
+    Session s;
+    struct Customers {
+        Customers() { frmClienti = new TfrmClienti(nullptr); }
+        ~Customers()
+        {
+            delete frmClienti;
+            frmClienti = nullptr;
+        }
+    } customers;
+    const QList<QWidget*> cards = {frmClienti, frmRapporti};
+    const QStringList before = {"/prima/1", "uno", "", "", "", "tre"};
+    for (QWidget* card : cards)
+        setLabels(card, before);
+    QWidget* owner = opener == QLatin1String("frmClienti") ? static_cast<QWidget*>(frmClienti) : frmRapporti;
+
+    s.env.picks.push_back(TestEnv::Chosen(QStringLiteral("/dopo/2.pdf")));
+    bool ran = false;
+    s.env.dialogs.push_back([&](QDialog* d) {
+        auto* dlg = qobject_cast<TfrmAllegaCartella*>(d);
+        QVERIFY(dlg);
+        ran = true;
+        QCOMPARE(dlg->parentWidget(), owner);
+        QCOMPARE(fields(dlg), before);
+        click(dlg->btnSfoglia02);
+        click(dlg->imgCancella01);
+        dlg->txtDesc02->setFocus();
+        QTest::keyClicks(dlg->txtDesc02, "due");
+        click(dlg->btnApplica);
+        QVERIFY(!dlg->isVisible());
+    });
+    OpenAttachments(owner, tag);
+    QVERIFY(ran);
+    for (QWidget* card : cards) {
+        const bool named = card->objectName() == target;
+        QCOMPARE(labels(card), named ? QStringList({"", "uno", "/dopo/2.pdf", "due", "", "tre"}) : before);
+    }
 }
 
 void TestAllegati::reportCommandOpensDialog()

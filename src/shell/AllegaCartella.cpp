@@ -1,5 +1,6 @@
 #include "shell/AllegaCartella.h"
 
+#include "customers/Clienti.h"
 #include "platform/Controls.h"
 #include "platform/FilePicker.h"
 #include "platform/Misc.h"
@@ -7,6 +8,7 @@
 #include "platform/core/Fonts.h"
 #include "platform/core/Text.h"
 #include "reports/Rapporti.h"
+#include "templates/Parametri.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -148,10 +150,12 @@ TfrmAllegaCartella::Slot TfrmAllegaCartella::slot(int index) const
 QWidget* TfrmAllegaCartella::CardWindowFor(const QString& tag)
 {
     const QString t = Text::Trim(tag);
+    if (t == QLatin1String("clienti"))
+        return frmClienti;
     if (t == QLatin1String("rapporti"))
         return frmRapporti;
-    // "parametri" names the template card window, which this program does not have
-    // yet: until it does, that tag selects no window, like an unknown one.
+    if (t == QLatin1String("parametri"))
+        return frmParametri;
     return nullptr;
 }
 
