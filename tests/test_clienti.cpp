@@ -5,6 +5,7 @@
 #include "customers/ComboEdit.h"
 #include "customers/core/SchedaCliente.h"
 #include "platform/Controls.h"
+#include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/Carta.h"
 #include "shell/CodFisc.h"
@@ -152,6 +153,7 @@ private slots:
     void help();
     void checkers_data();
     void checkers();
+    void attachments();
     void hints_data();
     void hints();
     void hintClearedByBackground();
@@ -720,6 +722,44 @@ void TestClienti::checkers()
     QVERIFY(owned);
     QCOMPARE(shown, passed);
     QCOMPARE(edit(field)->text(), value);
+}
+
+// The attachments dialog starts from the card's six labels and writes its result back
+// into them; the record keeps it once saved.
+void TestClienti::attachments()
+{
+    Session s;
+    s.show();
+    frmClienti->txtCliente->setText(QStringLiteral("Rossi"));
+    frmClienti->lblFile01->setText(QStringLiteral("/dati/contratto 2026.pdf"));
+    frmClienti->lblDesc01->setText(QStringLiteral("Contratto"));
+    QStringList seen;
+    QString tag;
+    s.env.dialogs.push_back([&](QDialog* d) {
+        auto* dlg = qobject_cast<TfrmAllegaCartella*>(d);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->parentWidget(), frmClienti);
+        tag = dlg->lblMemory->text();
+        for (TEdit* e : {dlg->txtFile01, dlg->txtDesc01, dlg->txtFile02, dlg->txtDesc02, dlg->txtFile03, dlg->txtDesc03})
+            seen.append(e->text());
+        dlg->txtFile02->setText(QStringLiteral("/dati/preventivo.odt"));
+        dlg->txtDesc02->setText(QStringLiteral("Preventivo"));
+        click(dlg->btnApplica);
+    });
+    click(frmClienti->cmdFile);
+    QCOMPARE(s.env.modalRuns, QStringList{"TfrmAllegaCartella"});
+    QCOMPARE(tag, QStringLiteral("clienti"));
+    QCOMPARE(seen, (QStringList{"/dati/contratto 2026.pdf", "Contratto", "", "", "", ""}));
+    QCOMPARE(frmClienti->lblFile01->text(), QStringLiteral("/dati/contratto 2026.pdf"));
+    QCOMPARE(frmClienti->lblFile02->text(), QStringLiteral("/dati/preventivo.odt"));
+    QCOMPARE(frmClienti->lblDesc02->text(), QStringLiteral("Preventivo"));
+    QVERIFY(!s.env.exists(Archive)); // nothing is stored before Save
+
+    click(frmClienti->cmdSalva);
+    QCOMPARE(s.env.read(Archive),
+             RecordBytes(table(), {{"Cliente", "Rossi"}, {"File01", "/dati/contratto 2026.pdf"},
+                                   {"Desc01", "Contratto"}, {"File02", "/dati/preventivo.odt"},
+                                   {"Desc02", "Preventivo"}}));
 }
 
 void TestClienti::hints_data()

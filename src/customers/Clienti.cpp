@@ -388,7 +388,11 @@ void TfrmClienti::wireEdits()
     for (int i = 0; i < n; ++i) {
         TEdit* edit = chain[i];
         TEdit* next = chain[(i + 1) % n];
-        Highlight::Behind(edit, QStringLiteral("eff") + edit->objectName().mid(3), 4);
+        QWidget* eff = Highlight::Behind(edit, QStringLiteral("eff") + edit->objectName().mid(3), 4);
+        eff->setAttribute(Qt::WA_StyledBackground);
+        eff->setStyleSheet(QStringLiteral(
+            "background: #ffff00; border: 2px solid; border-radius: 3px;"
+            " border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffff00, stop: 1 #ffffff);"));
         const bool digits = edit == txtCarta || edit == txtPartitaIva;
         edit->OnKeyDown = [next, digits](int& key, QString& keyChar) {
             if (isReturn(key)) {
