@@ -1,6 +1,7 @@
 #include "reports/Rapporti.h"
 
 #include "common/CardProtocol.h"
+#include "customers/TrovaClienti.h"
 #include "platform/Controls.h"
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
@@ -322,7 +323,8 @@ void TfrmRapporti::buildGeneralPage()
     txtComuneRes = captionedEdit(customer, QStringLiteral("txtComuneRes"), QString::fromUtf8("Comune di residenza:"),
                                  154, 92, 458);
     taxCodes(customer, QString(), txtPartitaIva, btnPartitaIva, txtCodFisc, btnCodFisc);
-    impCliente->setClick([] {});
+    // The customer search writes the chosen customer into the customer block.
+    impCliente->setClick([this] { ApriTrovaClienti(this, QStringLiteral("rapporti")); });
     btnCodFiscLab->setClick([this] { OpenFiscalCodeChecker(this, txtCodFiscLab->text()); });
     btnPartitaIvaLab->setClick([this] { OpenVatChecker(this, txtPartitaIvaLab->text()); });
     btnCodFisc->setClick([this] { OpenFiscalCodeChecker(this, txtCodFisc->text()); });

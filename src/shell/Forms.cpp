@@ -1,6 +1,8 @@
 #include "shell/Forms.h"
 
 #include "customers/Clienti.h"
+#include "customers/Ricontatta.h"
+#include "customers/TrovaClienti.h"
 #include "platform/Application.h"
 #include "report_outputs/AnteprimaRap.h"
 #include "report_outputs/StampaRap.h"
@@ -41,8 +43,8 @@ void RegisterForms()
     Application::CreateForm(frmPartitaIva); // 15
     Application::CreateForm(frmCarta); // 16
     Application::CreateForm(frmIban); // 17
-    // 18 Application::CreateForm(frmRicontatta);
-    // 19 Application::CreateForm(frmTrovaClienti);
+    Application::CreateForm(frmRicontatta); // 18
+    Application::CreateForm(frmTrovaClienti); // 19
     // 20 Application::CreateForm(frmExpClienti);
     Application::CreateForm(frmMenuRapporti); // 21
     Application::CreateForm(frmRapporti); // 22

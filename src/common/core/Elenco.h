@@ -1,0 +1,123 @@
+#pragma once
+
+#include "common/core/RecordTable.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <vector>
+
+// The pure parts every list window shares: the row of a record (RigaElenco), the
+// order of the rows, the rows of one list with the records they came from, the
+// find-next step (TrovaInElenco) and the multi-filter search (CercaSchede).
+//
+// A list window supplies only a RowFormat (its columns), which records it lists
+// (a predicate, or a RecordFilter built from its filter edits) and where a
+// double-clicked record goes; see common/ListWindow.h.
+
+// The row of a record: columns one after the other, each preceded by its fixed
+// separator. A column of width n shows the field's value (trimmed) filled with
+// blanks or cut to exactly n characters; the last column (width < 0) shows the value
+// as it stands, neither filled nor cut.
+class RowFormat {
+public:
+    struct Part {
+        QString separator; // printed before the column
+        QString field; // the record table's field name
+        int width; // characters; < 0 for the last column
+    };
+
+    // Every named field must be in the table; the last part must be the open column.
+    RowFormat(const RecordTable& table, std::vector<Part> parts);
+
+    QString RigaElenco(const char* record) const;
+    int recordSize() const { return m_recordSize; }
+    // Characters before the last column.
+    int fixedLength() const { return m_fixed; }
+
+private:
+    struct Column {
+        QString separator;
+        int offset;
+        int capacity;
+        int width;
+    };
+    std::vector<Column> m_columns;
+    int m_recordSize;
+    int m_fixed = 0;
+};
+
+namespace Elenco {
+
+// The list order: character by character, a-z counting as A-Z and every other
+// character by its code; a row that begins a longer one comes first.
+bool Precedes(QStringView a, QStringView b);
+// The text the order compares (a-z turned into A-Z); also what find-next searches.
+QString SortKey(const QString& row);
+
+// Find-next over `count` rows. `selected` is the selected row (-1: none); `contains`
+// says whether row i holds a key (already in SortKey form, never empty).
+struct FindResult {
+    bool emptyList = false; // the notice is due; nothing else changed
+    int selection = -1; // the row to select
+};
+FindResult TrovaInElenco(int count, int selected, const QString& typed, QString& ultimaChiave,
+                         const std::function<bool(int row, const QString& key)>& contains);
+
+} // namespace Elenco
+
+// The rows of one list, with the record each came from. Rows are added in file
+// order and sorted once, at the end; each row then names the last listed record that
+// gives the same row (trimmed), the one a double click loads.
+class ListRows {
+public:
+    void clear();
+    void reserve(int n) { m_rows.reserve(size_t(n)); }
+    void add(QString text, qint64 record);
+    // Sorts (stable: equal rows keep their file order) and settles the twins.
+    void finish();
+
+    int size() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    const QString& text(int i) const { return m_rows[size_t(i)].text; }
+    qint64 record(int i) const { return m_rows[size_t(i)].record; }
+    // Whether row i holds key (SortKey form). An empty key is in no row.
+    bool contains(int i, const QString& key) const;
+
+private:
+    struct Row {
+        QString text;
+        QString key;
+        qint64 record;
+    };
+    std::vector<Row> m_rows;
+};
+
+// CercaSchede's test of one record: every non-blank filter must occur in its own
+// field, the letters A-Z and a-z counting as one; a filter keeps its blanks. The
+// filters are prepared once, the fields are compared as the stored bytes.
+class RecordFilter {
+public:
+    struct Filter {
+        QString text; // as typed
+        int offset;
+        int capacity;
+    };
+    RecordFilter() = default;
+    explicit RecordFilter(const std::vector<Filter>& filters);
+
+    // Filters whose trimmed text is not empty.
+    int nonBlank() const { return int(m_filters.size()); }
+    bool accepts(const char* record) const;
+
+private:
+    struct Prepared {
+        QByteArray bytes; // windows-1252, a-z folded
+        int offset;
+        int capacity;
+        bool possible; // false when the text holds a character the code page lacks
+    };
+    std::vector<Prepared> m_filters;
+};
