@@ -11,6 +11,7 @@
 #include "shell/Splash.h"
 #include "shell/core/Maker.h"
 #include "shell/core/TestiGuida.h"
+#include "templates/Parametri.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -117,14 +118,17 @@ void TfrmAvvio::resizeEvent(QResizeEvent* e)
                        qMax(0, (height() - panContainer->height()) / 2));
 }
 
-// The customer and template work areas open here once their windows exist.
 void TfrmAvvio::imgClientiClick()
 {
     frmClienti->Show();
     Hide();
 }
 
-void TfrmAvvio::imgAnalisiClick() {}
+void TfrmAvvio::imgAnalisiClick()
+{
+    frmParametri->Show();
+    Hide();
+}
 
 void TfrmAvvio::imgRapportiClick()
 {

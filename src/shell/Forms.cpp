@@ -21,6 +21,7 @@
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
+#include "templates/Parametri.h"
 
 // Windows join this list in their place as they are built; the order is the
 // creation order (the login window first: it becomes the main window).
@@ -32,7 +33,7 @@ void RegisterForms()
     Application::CreateForm(frmGuida); // 4
     Application::CreateForm(frmInfo); // 5
     Application::CreateForm(frmSplash); // 6
-    // 7  Application::CreateForm(frmParametri);
+    Application::CreateForm(frmParametri); // 7
     Application::CreateForm(frmAllegaCartella); // 8
     // 9  Application::CreateForm(frmTrovaParametri);
     // 10 Application::CreateForm(frmExpParametri);

@@ -1,0 +1,102 @@
+#include "templates/core/SchedaModello.h"
+
+#include "platform/core/Text.h"
+
+namespace SchedaModello {
+
+namespace {
+
+const char* const Columns[] = {"Parametro", "Metodo", "UM", "Limite"};
+
+std::vector<FieldDef> buildFields()
+{
+    using R = TSchedaModello;
+    std::vector<FieldDef> f = {
+        LABRIVO_FIELD(R, Analisi, "txtAnalisi"),
+        LABRIVO_FIELD(R, Campione, "txtCampione"),
+    };
+    const int columnOffset[] = {int(offsetof(TRigaParametro, Parametro)), int(offsetof(TRigaParametro, Metodo)),
+                                int(offsetof(TRigaParametro, UM)), int(offsetof(TRigaParametro, Limite))};
+    const int columnCapacity[] = {decltype(TRigaParametro::Parametro)::capacity,
+                                  decltype(TRigaParametro::Metodo)::capacity, decltype(TRigaParametro::UM)::capacity,
+                                  decltype(TRigaParametro::Limite)::capacity};
+    for (int row = 1; row <= Righe; ++row) {
+        const int base = int(offsetof(R, Righe)) + (row - 1) * int(sizeof(TRigaParametro));
+        for (int c = 0; c < 4; ++c) {
+            const QString name = RowField(QString::fromLatin1(Columns[c]), row);
+            f.push_back({name, QStringLiteral("txt") + name, base + columnOffset[c], columnCapacity[c],
+                         FieldKind::Text});
+        }
+    }
+    const std::vector<FieldDef> tail = {
+        LABRIVO_FIELD(R, File01, "lblFile01"),
+        LABRIVO_FIELD(R, File02, "lblFile02"),
+        LABRIVO_FIELD(R, File03, "lblFile03"),
+        LABRIVO_FIELD(R, Desc01, "lblDesc01"),
+        LABRIVO_FIELD(R, Desc02, "lblDesc02"),
+        LABRIVO_FIELD(R, Desc03, "lblDesc03"),
+    };
+    f.insert(f.end(), tail.begin(), tail.end());
+    return f;
+}
+
+} // namespace
+
+QString FileName() { return QStringLiteral("Parametri_Chimici.pro"); }
+
+const RecordTable& Table()
+{
+    static const RecordTable table(Size, buildFields());
+    return table;
+}
+
+QString RowField(const QString& column, int row) { return column + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')); }
+
+QString RigaModello(const QString& analisi, const QString& campione)
+{
+    const QString name = Text::Trim(analisi);
+    return (name + QString(LarghezzaNome, QLatin1Char(' '))).left(LarghezzaNome) + QStringLiteral("  Campione: ")
+        + Text::Trim(campione);
+}
+
+QString RigaModello(const char* record)
+{
+    const auto* r = reinterpret_cast<const TSchedaModello*>(record);
+    return RigaModello(ShortString::Leggi(r->Analisi), ShortString::Leggi(r->Campione));
+}
+
+bool Elencato(const char* record)
+{
+    const auto* r = reinterpret_cast<const TSchedaModello*>(record);
+    return !ShortString::Leggi(r->Analisi).isEmpty();
+}
+
+const std::vector<std::pair<QString, QString>>& Importazione()
+{
+    static const std::vector<std::pair<QString, QString>> pairs = [] {
+        std::vector<std::pair<QString, QString>> p = {
+            {QStringLiteral("Analisi"), QStringLiteral("txtAnalisi")},
+            {QStringLiteral("Campione"), QStringLiteral("txtCampione")},
+        };
+        for (const char* column : Columns) {
+            for (int row = 1; row <= Righe; ++row) {
+                const QString name = RowField(QString::fromLatin1(column), row);
+                p.emplace_back(name, QStringLiteral("txt") + name);
+            }
+        }
+        return p;
+    }();
+    return pairs;
+}
+
+QString NomeMancante()
+{
+    return QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il nome dell'analisi.");
+}
+
+QString CampioneMancante()
+{
+    return QString::fromUtf8("Attenzione: per salvare la scheda è necessario indicare il tipo di campione.");
+}
+
+} // namespace SchedaModello
