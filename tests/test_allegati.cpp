@@ -120,6 +120,8 @@ private slots:
     void apriHandsQuotedPath();
     void annullaLeavesLabels();
     void applyTrimsAndKeepsLongTexts();
+    void pathsThatCannotBeStored_data();
+    void pathsThatCannotBeStored();
     void tags_data();
     void tags();
     void applyIntoCardWindowOfTag_data();
@@ -471,9 +473,10 @@ void TestAllegati::annullaLeavesLabels()
 void TestAllegati::applyTrimsAndKeepsLongTexts()
 {
     Session s;
-    // Longer than a record field holds: the dialog keeps it whole, the save cuts it.
-    const QString longPath = QStringLiteral("/srv/") + QString(300, QLatin1Char('p')) + QStringLiteral(".pdf");
+    // Longer than a record field holds: the dialog keeps a description whole, the save cuts it.
     const QString longDesc = QString(280, QLatin1Char('d'));
+    const QString longPath = QStringLiteral("/srv/") + QString(241, QLatin1Char('p')) + QStringLiteral(".pdf");
+    QCOMPARE(longPath.size(), 250);
     s.env.picks.push_back(TestEnv::Chosen(QStringLiteral("  /srv/con spazi.pdf \t")));
     s.env.picks.push_back(TestEnv::Chosen(longPath));
     s.open([&](TfrmAllegaCartella* dlg) {
@@ -490,6 +493,50 @@ void TestAllegati::applyTrimsAndKeepsLongTexts()
     });
     QCOMPARE(labels(frmRapporti),
              QStringList({"/srv/con spazi.pdf", "Analisi di   marzo", "", "", longPath, longDesc}));
+}
+
+void TestAllegati::pathsThatCannotBeStored_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("taken");
+
+    const QString dir = QStringLiteral("/srv/");
+    QTest::newRow("250 characters") << dir + QString(245, QLatin1Char('a')) << true;
+    QTest::newRow("250 characters and blanks around") << QStringLiteral("  ") + dir + QString(245, QLatin1Char('a')) + " "
+                                                      << true;
+    QTest::newRow("251 characters") << dir + QString(246, QLatin1Char('a')) << false;
+    QTest::newRow("accented and euro") << QString::fromUtf8("/srv/Città/Perché €.pdf") << true;
+    QTest::newRow("outside windows-1252") << QString::fromUtf8("/srv/报告.pdf") << false;
+    QTest::newRow("Polish letter") << QString::fromUtf8("/srv/Łódź.pdf") << false;
+}
+
+// A path the card record could only store cut or with '?' in it would name no file once
+// saved: it is not taken, and the user is told.
+void TestAllegati::pathsThatCannotBeStored()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, taken);
+
+    Session s;
+    setLabels(frmRapporti, {"/prima.pdf", "prima", "", "", "", ""});
+    s.env.picks.push_back(TestEnv::Chosen(path));
+    s.open([&](TfrmAllegaCartella* dlg) {
+        click(dlg->btnSfoglia01);
+        QCOMPARE(dlg->txtFile01->text(), taken ? path : QStringLiteral("/prima.pdf"));
+        QVERIFY(dlg->btnApri01->isEnabled());
+        click(dlg->btnApplica);
+    });
+    if (taken) {
+        QVERIFY(s.env.messages.isEmpty());
+    } else {
+        QCOMPARE(s.env.messages.size(), 1);
+        QCOMPARE(s.env.messages[0].kind, Msg::Kind::Warning);
+        QCOMPARE(s.env.messages[0].text,
+                 QString::fromUtf8("Attenzione: il percorso del file selezionato non può essere salvato nella scheda "
+                                   "perché supera i 250 caratteri o contiene caratteri non ammessi.\n\nSpostare o "
+                                   "rinominare il file e selezionarlo di nuovo."));
+    }
+    QCOMPARE(frmRapporti->lblFile01->text(), taken ? path.trimmed() : QStringLiteral("/prima.pdf"));
 }
 
 void TestAllegati::tags_data()

@@ -3,8 +3,10 @@
 #include "customers/Clienti.h"
 #include "platform/Controls.h"
 #include "platform/FilePicker.h"
+#include "platform/Messages.h"
 #include "platform/Misc.h"
 #include "platform/Pictures.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Fonts.h"
 #include "platform/core/Text.h"
 #include "reports/Rapporti.h"
@@ -22,6 +24,9 @@ namespace {
 
 // Names of a card window's hidden attachment labels, in the order they are written.
 const char* const kCardLabels[] = {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"};
+
+// Room of a path in a card record (a short string field of 250 windows-1252 characters).
+const int kPathCapacity = 250;
 
 QString twoDigits(int index) { return QStringLiteral("%1").arg(index, 2, 10, QLatin1Char('0')); }
 
@@ -147,6 +152,25 @@ TfrmAllegaCartella::Slot TfrmAllegaCartella::slot(int index) const
     }
 }
 
+bool TfrmAllegaCartella::Storable(const QString& path)
+{
+    const QString p = Text::Trim(path);
+    if (p.size() > kPathCapacity)
+        return false;
+    for (QChar c : p) {
+        if (Cp1252::CodeOf(c) < 0)
+            return false;
+    }
+    return true;
+}
+
+QString TfrmAllegaCartella::PercorsoNonAmmesso()
+{
+    return QString::fromUtf8("Attenzione: il percorso del file selezionato non può essere salvato nella scheda perché "
+                             "supera i 250 caratteri o contiene caratteri non ammessi.\n\nSpostare o rinominare il "
+                             "file e selezionarlo di nuovo.");
+}
+
 QWidget* TfrmAllegaCartella::CardWindowFor(const QString& tag)
 {
     const QString t = Text::Trim(tag);
@@ -171,8 +195,14 @@ void TfrmAllegaCartella::btnSfogliaClick(int index)
     try {
         const std::optional<QString> path = FilePicker::Open(this, QStringLiteral("Selezionare il file da allegare:"),
                                                              QStringLiteral("Tutti i file (*.*)"));
-        if (path)
-            s.file->setValue(*path);
+        if (!path)
+            return;
+        if (!Storable(*path)) {
+            // Saved cut or with '?' in place of a character, the path would name no file.
+            Msg::Warning(PercorsoNonAmmesso());
+            return;
+        }
+        s.file->setValue(*path);
     } catch (...) {
         // A picker that fails leaves no half-taken path behind.
         s.file->clear();

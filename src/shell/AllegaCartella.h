@@ -54,6 +54,10 @@ public:
 
     // The card window whose attachment labels a caller tag names, or none.
     static QWidget* CardWindowFor(const QString& tag);
+    // Whether a chosen path fits a card record whole (trimmed, at most 250 characters,
+    // all of them in windows-1252); the warning shown for one that does not.
+    static bool Storable(const QString& path);
+    static QString PercorsoNonAmmesso();
 
 private:
     struct Slot {
