@@ -15,6 +15,7 @@
 #include "support/EveryControl.h"
 #include "support/TestEnv.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -600,6 +601,31 @@ void TestClienti::provinceFields()
     QTest::keyClick(prov, Qt::Key_F4);
     QTest::keyClick(prov->list(), Qt::Key_Escape);
     QVERIFY(!prov->isDroppedDown());
+    QCOMPARE(prov->text(), QStringLiteral("MN"));
+
+    // A press outside the open list closes it; when the press falls on the arrow, the
+    // arrow's own click does not open the list again at once.
+    auto pressAt = [prov](QWidget* w, QPoint at) {
+        const QPoint global = w->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, prov->list()->mapFromGlobal(global), global, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(prov->list(), &press);
+    };
+    QAction* arrow = prov->findChild<QAction*>(QStringLiteral("txtProvRes_tendina"));
+    QVERIFY(arrow);
+    arrow->trigger();
+    QVERIFY(prov->isDroppedDown());
+    pressAt(frmClienti->txtNote, QPoint(5, 5));
+    QVERIFY(!prov->isDroppedDown());
+    arrow->trigger();
+    QVERIFY(prov->isDroppedDown());
+    pressAt(prov, QPoint(prov->width() - 8, prov->height() / 2));
+    QVERIFY(!prov->isDroppedDown());
+    arrow->trigger();
+    QVERIFY(!prov->isDroppedDown());
+    arrow->trigger();
+    QVERIFY(prov->isDroppedDown());
+    QTest::keyClick(prov->list(), Qt::Key_Escape);
     QCOMPARE(prov->text(), QStringLiteral("MN"));
 
     // The choice is saved like a typed code.

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 TComboEdit::TComboEdit(QWidget* parent, const QString& name)
@@ -13,7 +14,14 @@ TComboEdit::TComboEdit(QWidget* parent, const QString& name)
     auto* arrow = addAction(QIcon(Pictures::Svg(QStringLiteral("clienti_tendina"), QSize(12, 12))),
                             QLineEdit::TrailingPosition);
     arrow->setObjectName(name + QStringLiteral("_tendina"));
-    connect(arrow, &QAction::triggered, this, [this] { DropDown(); });
+    connect(arrow, &QAction::triggered, this, [this] {
+        // The press that closed the open list by clicking the arrow must not open it again.
+        if (m_closedOnArrow) {
+            m_closedOnArrow = false;
+            return;
+        }
+        DropDown();
+    });
 
     m_list = new QListWidget(this);
     m_list->setObjectName(name + QStringLiteral("_elenco"));
@@ -85,6 +93,16 @@ void TComboEdit::keyPressEvent(QKeyEvent* e)
 // The open list takes the keyboard: Return picks, Escape closes it, the arrows move.
 bool TComboEdit::eventFilter(QObject* watched, QEvent* event)
 {
+    // A press outside the open list closes it (the press then reaches what lies below).
+    if (watched == m_list && event->type() == QEvent::MouseButtonPress) {
+        const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        if (!m_list->rect().contains(m_list->mapFromGlobal(global))) {
+            const QPoint at = mapFromGlobal(global);
+            m_closedOnArrow = rect().contains(at) && at.x() >= width() - height();
+            m_list->hide();
+            return true;
+        }
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {

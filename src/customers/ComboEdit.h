@@ -33,4 +33,5 @@ private:
 
     QStringList m_items;
     QListWidget* m_list = nullptr;
+    bool m_closedOnArrow = false;
 };
