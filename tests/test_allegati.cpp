@@ -11,6 +11,7 @@
 #include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "support/TestEnv.h"
+#include "templates/Parametri.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -552,8 +553,9 @@ void TestAllegati::tags_data()
     QTest::newRow("blank inside") << "rap porti" << false;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("unknown") << "rapporti_data" << false;
-    // The template card window is not part of the program yet: its tag writes nowhere.
-    QTest::newRow("parametri") << "parametri" << false;
+    // A window that does not exist receives nothing.
+    QTest::newRow("parametri, no template window") << "parametri" << false;
+    QTest::newRow("clienti, no customer window") << "clienti" << false;
 }
 
 void TestAllegati::tags()
@@ -594,6 +596,8 @@ void TestAllegati::applyIntoCardWindowOfTag_data()
     // The tag, not the owner, names the window that receives the result.
     QTest::newRow("clienti from the report window") << "clienti" << "frmRapporti" << "frmClienti";
     QTest::newRow("rapporti from the customer window") << " rapporti " << "frmClienti" << "frmRapporti";
+    QTest::newRow("parametri from the template window") << "parametri" << "frmParametri" << "frmParametri";
+    QTest::newRow("parametri from the report window") << "parametri" << "frmRapporti" << "frmParametri";
 }
 
 void TestAllegati::applyIntoCardWindowOfTag()
@@ -603,19 +607,29 @@ void TestAllegati::applyIntoCardWindowOfTag()
     QFETCH(QString, target);
 
     Session s;
-    struct Customers {
-        Customers() { frmClienti = new TfrmClienti(nullptr); }
-        ~Customers()
+    struct CardWindows {
+        CardWindows()
         {
+            frmClienti = new TfrmClienti(nullptr);
+            frmParametri = new TfrmParametri(nullptr);
+        }
+        ~CardWindows()
+        {
+            delete frmParametri;
+            frmParametri = nullptr;
             delete frmClienti;
             frmClienti = nullptr;
         }
-    } customers;
-    const QList<QWidget*> cards = {frmClienti, frmRapporti};
+    } windows;
+    const QList<QWidget*> cards = {frmClienti, frmParametri, frmRapporti};
     const QStringList before = {"/prima/1", "uno", "", "", "", "tre"};
-    for (QWidget* card : cards)
+    QWidget* owner = nullptr;
+    for (QWidget* card : cards) {
         setLabels(card, before);
-    QWidget* owner = opener == QLatin1String("frmClienti") ? static_cast<QWidget*>(frmClienti) : frmRapporti;
+        if (card->objectName() == opener)
+            owner = card;
+    }
+    QVERIFY(owner);
 
     s.env.picks.push_back(TestEnv::Chosen(QStringLiteral("/dopo/2.pdf")));
     bool ran = false;
