@@ -234,8 +234,6 @@ void TfrmClienti::buildSections()
     txtNote = edit(s, "txtNote");
     place(s, txtNote, QString::fromUtf8("Note:"), 0, 1, 990);
 
-    for (TPicture* b : {btnEmail, btnCodFisc, btnCarta, btnPartitaIva, btnIban})
-        b->setClick([] {});
     btnEmail->setClick([this] { btnEmailClick(); });
     btnCodFisc->setClick([this] { btnCodFiscClick(); });
     btnPartitaIva->setClick([this] { btnPartitaIvaClick(); });
@@ -417,8 +415,8 @@ void TfrmClienti::wireEdits()
 
     for (TEdit* e : {txtSesso, txtCapRes})
         e->OnKeyUp = [e](int) { e->replaceText(Text::UpperAZ(e->text())); };
-    for (TEdit* e : {static_cast<TEdit*>(txtCodFisc), static_cast<TEdit*>(txtIban),
-                     static_cast<TEdit*>(txtProvNasc), static_cast<TEdit*>(txtProvRes)})
+    TEdit* const upperCased[] = {txtCodFisc, txtIban, txtProvNasc, txtProvRes};
+    for (TEdit* e : upperCased)
         UpperCaseAtKeyUp(e);
     txtEmail->OnKeyUp = [this](int) { txtEmail->replaceText(Text::Trim(txtEmail->text())); };
     txtEmail->OnExit = [this] { txtEmail->replaceText(Text::Trim(txtEmail->text())); };
