@@ -847,7 +847,7 @@ void TestClienti::hintClearedByBackground()
     };
     const QString salva = QStringLiteral("Salva la scheda corrente in archivio.");
     for (const char* area : {"shpSezione1", "shpSezione5", "imgSezione3", "panComandi", "imgDecoro", "panBarra",
-                             "panNavigazione", "lblPosizione", "panContainer"}) {
+                             "panNavigazione", "lblPosizione", "panContainer", "effCliente"}) {
         moveOver(frmClienti->cmdSalva);
         QCOMPARE(frmClienti->panInfo->text(), salva);
         moveOver(frmClienti->txtCliente); // an edit keeps the last hint

@@ -391,6 +391,7 @@ void TfrmClienti::wireEdits()
         eff->setStyleSheet(QStringLiteral(
             "background: #ffff00; border: 2px solid; border-radius: 3px;"
             " border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffff00, stop: 1 #ffffff);"));
+        clearsHint(eff); // its rim around the field is background
         const bool digits = edit == txtCarta || edit == txtPartitaIva;
         edit->OnKeyDown = [next, digits](int& key, QString& keyChar) {
             if (isReturn(key)) {
