@@ -26,5 +26,11 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Every benchmark program (regular executable files only), each even when one before
+# failed; the target fails when any of them did.
 bench: build
-	cd $(BUILD) && for b in bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@cd $(BUILD) || exit 1; status=0; \
+	for b in bench/bench_*; do \
+	    if [ -f "$$b" ] && [ -x "$$b" ]; then "./$$b" || { echo "$$b FAILED"; status=1; }; fi; \
+	done; \
+	exit $$status

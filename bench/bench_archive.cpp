@@ -1,162 +1,148 @@
-// The archive layer on generated archives of 1,000 and 200,000 records of 13494 bytes
-// (the size of the largest record type). Every figure stands beside a floor measured in
-// the same run on the same file: one record read with a plain pread().
-//
-// Set LABRIVO_BENCH_SPARSE=1 to make the archives sparse files (no disk used; the
-// records then read as zeros).
+// The archive layer (RecordFile) on dense archives of 1,000 and 200,000 test reports of
+// 13494 bytes. Every figure stands beside a floor measured in the same run on the same
+// file: one record read with plain open/pread/close. Every read is checked against
+// the report's own number, every write against the archive's size.
+
+#include "BenchSupport.h"
 
 #include "platform/core/RecordFile.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QByteArray>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <map>
-#include <unistd.h>
 
 namespace {
 
-constexpr int kSize = 13494;
-QTemporaryDir* g_dir = nullptr;
+constexpr int kSize = Bench::ReportSize;
 std::map<int64_t, QString> g_archives;
-
-// Each record begins with its number and is filled with a byte of its own.
-bool makeArchive(int64_t records, bool sparse)
-{
-    const QString path = g_dir->filePath(QStringLiteral("%1.rap").arg(records));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    if (sparse) {
-        if (!f.resize(records * kSize))
-            return false;
-    } else {
-        constexpr int kChunk = 64;
-        QByteArray chunk(kChunk * kSize, '\0');
-        for (int64_t first = 0; first < records; first += kChunk) {
-            const int64_t n = std::min<int64_t>(kChunk, records - first);
-            for (int64_t i = 0; i < n; ++i) {
-                char* r = chunk.data() + i * kSize;
-                std::memset(r, int((first + i) % 251), kSize);
-                std::snprintf(r, 16, "%015lld", static_cast<long long>(first + i + 1));
-            }
-            if (f.write(chunk.constData(), n * kSize) != n * kSize)
-                return false;
-        }
-    }
-    f.close();
-    g_archives[records] = path;
-    return true;
-}
 
 const QString& archive(const benchmark::State& state) { return g_archives.at(state.range(0)); }
 int64_t middle(const benchmark::State& state) { return state.range(0) / 2; }
 
-void BM_Floor_pread(benchmark::State& state)
+int64_t fileSize(const QString& path) { return QFile(path).size(); }
+
+bool holds(const QByteArray& record, int64_t n) { return Bench::StoredNumber(record.constData()) == QString::number(n); }
+
+void BM_Floor_OpenPreadClose(benchmark::State& state)
 {
-    const int fd = ::open(QFile::encodeName(archive(state)).constData(), O_RDONLY);
+    const QByteArray path = QFile::encodeName(archive(state));
     QByteArray buf(kSize, '\0');
     const off_t at = off_t(middle(state) - 1) * kSize;
     for (auto _ : state) {
-        if (::pread(fd, buf.data(), kSize, at) != kSize)
-            state.SkipWithError("pread");
+        const int fd = ::open(path.constData(), O_RDONLY);
+        const ssize_t got = fd < 0 ? -1 : ::pread(fd, buf.data(), kSize, at);
+        if (fd >= 0)
+            ::close(fd);
+        if (got != kSize) {
+            Bench::Fail(state, QStringLiteral("pread returned %1").arg(got));
+            break;
+        }
         benchmark::DoNotOptimize(buf.data());
     }
-    ::close(fd);
+    if (!state.error_occurred() && !holds(buf, middle(state)))
+        Bench::Fail(state, QStringLiteral("the floor read another record"));
 }
 
 void BM_OpenCountClose(benchmark::State& state)
 {
     RecordFile f(kSize);
     for (auto _ : state) {
-        if (!f.open(archive(state)))
-            state.SkipWithError("open");
-        benchmark::DoNotOptimize(f.count());
+        const bool opened = f.open(archive(state));
+        const qint64 count = f.count();
         f.close();
+        if (!opened || count != state.range(0)) {
+            Bench::Fail(state, QStringLiteral("open %1, count %2").arg(opened).arg(count));
+            break;
+        }
     }
 }
 
 void BM_ReadMiddle(benchmark::State& state)
 {
     RecordFile f(kSize);
-    f.open(archive(state));
+    if (!f.open(archive(state)))
+        Bench::Fail(state, QStringLiteral("open"));
     QByteArray buf(kSize, '\0');
     const int64_t n = middle(state);
     for (auto _ : state) {
-        if (!f.read(n, buf.data()))
-            state.SkipWithError("read");
+        if (!f.read(n, buf.data())) {
+            Bench::Fail(state, QStringLiteral("read"));
+            break;
+        }
         benchmark::DoNotOptimize(buf.data());
     }
     f.close();
+    if (!state.error_occurred() && !holds(buf, n))
+        Bench::Fail(state, QStringLiteral("read another record"));
 }
 
-// What a navigation click costs: open, count, read one record, close.
-void BM_NavigationCommand(benchmark::State& state)
+// What a navigation click costs in the archive layer: open, count, read one record, close.
+void BM_OpenCountReadClose(benchmark::State& state)
 {
     RecordFile f(kSize);
     QByteArray buf(kSize, '\0');
     const int64_t n = middle(state);
     for (auto _ : state) {
-        if (!f.open(archive(state)) || f.count() != state.range(0) || !f.read(n, buf.data()))
-            state.SkipWithError("read");
+        const bool ok = f.open(archive(state)) && f.count() == state.range(0) && f.read(n, buf.data());
         f.close();
+        if (!ok) {
+            Bench::Fail(state, QStringLiteral("open, count or read failed"));
+            break;
+        }
         benchmark::DoNotOptimize(buf.data());
     }
+    if (!state.error_occurred() && !holds(buf, n))
+        Bench::Fail(state, QStringLiteral("read another record"));
 }
 
 // Writes the record back as it was, so the archive does not change.
 void BM_OverwriteMiddle(benchmark::State& state)
 {
     RecordFile f(kSize);
-    f.open(archive(state));
     QByteArray buf(kSize, '\0');
     const int64_t n = middle(state);
-    f.read(n, buf.data());
+    if (!f.open(archive(state)) || !f.read(n, buf.data()) || !holds(buf, n))
+        Bench::Fail(state, QStringLiteral("cannot read the record to write back"));
     for (auto _ : state) {
-        if (!f.write(n, buf.constData()))
-            state.SkipWithError("write");
+        if (!f.write(n, buf.constData())) {
+            Bench::Fail(state, QStringLiteral("write"));
+            break;
+        }
     }
     f.close();
+    if (!state.error_occurred() && fileSize(archive(state)) != state.range(0) * kSize)
+        Bench::Fail(state, QStringLiteral("the archive changed size"));
 }
 
 // Times the append alone; the file is cut back to its size after each one, untimed.
 void BM_Append(benchmark::State& state)
 {
     RecordFile f(kSize);
-    f.open(archive(state));
+    const QString& path = archive(state);
+    const bool opened = f.open(path);
     const int64_t count = f.count();
-    const int cut = ::open(QFile::encodeName(archive(state)).constData(), O_WRONLY);
-    QByteArray buf(kSize, 'a');
+    const int cut = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+    const QByteArray record = Bench::RecordMaker(SchedaRapporto::Table()).make(count + 1);
+    if (!opened || count != state.range(0) || cut < 0)
+        Bench::Fail(state, QStringLiteral("cannot open the archive"));
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const bool ok = f.write(count + 1, buf.constData());
+        const bool ok = f.write(count + 1, record.constData());
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        if (!ok || ::ftruncate(cut, off_t(count) * kSize) != 0)
-            state.SkipWithError("append");
+        const int64_t grown = fileSize(path);
+        if (!ok || grown != (count + 1) * kSize || ::ftruncate(cut, off_t(count) * kSize) != 0) {
+            Bench::Fail(state, QStringLiteral("append: write %1, size %2").arg(ok).arg(grown));
+            break;
+        }
     }
-    ::close(cut);
+    if (cut >= 0)
+        ::close(cut);
     f.close();
+    if (!state.error_occurred() && fileSize(path) != count * kSize)
+        Bench::Fail(state, QStringLiteral("the archive was not cut back"));
 }
-
-void sizes(benchmark::internal::Benchmark* b)
-{
-    b->Arg(1000)->Arg(200000)->Unit(benchmark::kNanosecond);
-}
-
-BENCHMARK(BM_Floor_pread)->Apply(sizes);
-BENCHMARK(BM_OpenCountClose)->Apply(sizes);
-BENCHMARK(BM_ReadMiddle)->Apply(sizes);
-BENCHMARK(BM_NavigationCommand)->Apply(sizes);
-BENCHMARK(BM_OverwriteMiddle)->Apply(sizes);
-BENCHMARK(BM_Append)->Apply(sizes)->UseManualTime();
 
 } // namespace
 
@@ -166,17 +152,29 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    g_dir = &dir;
-    const char* sparseEnv = std::getenv("LABRIVO_BENCH_SPARSE");
-    const bool sparse = sparseEnv && *sparseEnv == '1';
-    for (int64_t records : {int64_t(1000), int64_t(200000)}) {
-        if (!makeArchive(records, sparse)) {
+    const int64_t large = Bench::LargestFitting(dir.path(), 200000, kSize);
+    const Bench::RecordMaker maker(SchedaRapporto::Table());
+    for (int64_t records : {int64_t(1000), large}) {
+        const QString path = dir.filePath(QStringLiteral("%1.rap").arg(records));
+        if (!Bench::WriteArchive(path, maker, records)) {
             std::fprintf(stderr, "cannot write the %lld-record archive\n", static_cast<long long>(records));
             return 1;
         }
+        g_archives[records] = path;
     }
+    auto sizes = [large](benchmark::internal::Benchmark* b) {
+        b->Arg(1000)->Arg(large)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    };
+    for (auto [name, fn] : std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>{
+             {"BM_Floor_OpenPreadClose", BM_Floor_OpenPreadClose},
+             {"BM_OpenCountClose", BM_OpenCountClose},
+             {"BM_ReadMiddle", BM_ReadMiddle},
+             {"BM_OpenCountReadClose", BM_OpenCountReadClose},
+             {"BM_OverwriteMiddle", BM_OverwriteMiddle},
+         })
+        sizes(benchmark::RegisterBenchmark(name, fn)->UseRealTime());
+    sizes(benchmark::RegisterBenchmark("BM_Append", BM_Append)->UseManualTime());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    g_dir = nullptr;
-    return 0;
+    return Bench::ExitCode();
 }

@@ -1,207 +1,114 @@
-// The report window's archive commands on yearly archives of 1,000 and 200,000 reports,
-// each beside a floor measured in the same run on the same file: opening it, reading one
-// record and closing it again with QFile. The archives are sparse files (only a few real
-// reports, the rest reads as empty reports), so the large one takes no disk space.
-// Also the construction of the window with its 179 edits.
+// The report window's archive commands (New, Save as a new report, Save over a report,
+// First, Last, Next, Previous) on dense yearly archives of 1,000 and 200,000 reports of
+// 13494 bytes, beside the floor of one record read with open/pread/close (see
+// CardBench.h for what each benchmark checks).
+
+#include "CardBench.h"
 
 #include "platform/Controls.h"
-#include "platform/Messages.h"
 #include "platform/core/Clock.h"
+#include "platform/core/KeyValueFile.h"
 #include "platform/core/ProgramFolder.h"
-#include "platform/core/ShortString.h"
 #include "reports/Rapporti.h"
-#include "reports/core/SchedaRapporto.h"
+#include "reports/core/Impostazioni.h"
 #include "shell/Avvio.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QFile>
-#include <QLabel>
+#include <QDateTime>
 #include <QTemporaryDir>
-
-#include <map>
 
 namespace {
 
-constexpr int S = SchedaRapporto::Size;
-QTemporaryDir* g_dir = nullptr;
-std::map<int64_t, QString> g_archives;
-
-QByteArray sampleReport(int n)
+// The settings file as a laboratory has it: its data, numbering from 1 without the year.
+void writeSettings()
 {
-    QByteArray r(S, '\0');
-    const RecordTable& t = SchedaRapporto::Table();
-    auto put = [&](const char* name, const QString& v) {
-        const FieldDef* f = t.find(QString::fromLatin1(name));
-        ShortString::ScriviCampo(r.data() + f->offset, f->capacity, v);
-    };
-    put("Laboratorio", QStringLiteral("Laboratorio Analisi Acque"));
-    put("Cliente", QStringLiteral("Cliente %1").arg(n));
-    put("NumRap", QString::number(n));
-    put("Data", QStringLiteral("15/03/2026"));
-    put("Analisi", QStringLiteral("Chimica"));
-    put("Campione", QStringLiteral("Acqua potabile"));
-    put("Consegnato", QString::fromUtf8("Sì"));
-    for (int i = 1; i <= 30; ++i)
-        put(qPrintable(QStringLiteral("Parametro%1").arg(i, 2, 10, QLatin1Char('0'))), QStringLiteral("pH"));
-    return r;
+    KeyValueFile ini;
+    ini.load(ProgramFolder::File(Impostazioni::FileName()));
+    const QString lab = Impostazioni::SezioneLaboratorio();
+    ini.writeString(lab, QStringLiteral("Denominazione"), QStringLiteral("Laboratorio Analisi Acque Val Padana S.r.l."));
+    ini.writeString(lab, QStringLiteral("Indirizzo"), QStringLiteral("Via dell'Industria 14"));
+    ini.writeString(lab, QStringLiteral("Comune"), QStringLiteral("26900 Lodi (LO)"));
+    ini.writeString(lab, QStringLiteral("Responsabile"), QStringLiteral("Dott.ssa Maria Rossi"));
+    ini.writeString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveInizio(), QStringLiteral("1"));
+    ini.writeString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveAnnoSolare(), QStringLiteral("No"));
+    ini.save();
 }
 
-// Real reports at both ends, empty (sparse) ones between.
-bool makeArchive(int64_t records)
+// New keeps the laboratory, numbers the report after the last one and dates it today.
+QString checkNew(int64_t records)
 {
-    const QString path = g_dir->filePath(QStringLiteral("%1.rap").arg(records));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || !f.resize(records * S))
-        return false;
-    for (int64_t n : {int64_t(1), int64_t(2), records / 2, records - 1, records}) {
-        if (!f.seek((n - 1) * S) || f.write(sampleReport(int(n))) != S)
-            return false;
+    const QString number = QString::number(records + 1);
+    if (frmRapporti->txtNumRap->text() != number)
+        return QStringLiteral("new number %1, expected %2").arg(frmRapporti->txtNumRap->text(), number);
+    if (frmRapporti->txtData->text() != QStringLiteral("15/03/2026"))
+        return QStringLiteral("new report dated %1").arg(frmRapporti->txtData->text());
+    for (TEdit* e : {frmRapporti->txtCliente, frmRapporti->txtAnalisi, frmRapporti->txtParametro[29],
+                     frmRapporti->txtLimite[29], frmRapporti->txtOsservazioni}) {
+        if (!e->text().isEmpty())
+            return QStringLiteral("New left %1 filled").arg(e->objectName());
     }
-    g_archives[records] = path;
-    return true;
-}
-
-const QString& archive(const benchmark::State& state) { return g_archives.at(state.range(0)); }
-
-void openArchive(const benchmark::State& state)
-{
-    frmRapporti->lblFile->setText(archive(state));
-}
-
-void fillMandatory()
-{
-    frmRapporti->txtLaboratorio->setText(QStringLiteral("Laboratorio Analisi Acque"));
-    frmRapporti->txtCliente->setText(QStringLiteral("Cliente"));
-    frmRapporti->txtNumRap->setText(QStringLiteral("1"));
-    frmRapporti->txtData->setText(QStringLiteral("15/03/2026"));
-    frmRapporti->txtAnalisi->setText(QStringLiteral("Chimica"));
-    frmRapporti->txtCampione->setText(QStringLiteral("Acqua"));
-}
-
-void BM_Floor_ReadOneRecord(benchmark::State& state)
-{
-    QByteArray buf(S, '\0');
-    const qint64 at = (state.range(0) / 2 - 1) * S;
-    for (auto _ : state) {
-        QFile f(archive(state));
-        if (!f.open(QIODevice::ReadWrite) || !f.seek(at) || f.read(buf.data(), S) != S)
-            state.SkipWithError("read");
-        f.close();
-        benchmark::DoNotOptimize(buf.data());
-    }
-}
-
-void BM_Nuovo(benchmark::State& state)
-{
-    openArchive(state);
-    for (auto _ : state)
-        frmRapporti->cmdNuovoClick();
-    if (frmRapporti->txtNumRap->text() != QString::number(state.range(0) + 1))
-        state.SkipWithError("wrong number");
-}
-
-void BM_SalvaAppend(benchmark::State& state)
-{
-    openArchive(state);
-    fillMandatory();
-    for (auto _ : state) {
-        frmRapporti->lblPosizione->clear();
-        frmRapporti->cmdSalvaClick();
-    }
-    // Back to the archive's own size for the next benchmark.
-    QFile::resize(archive(state), state.range(0) * S);
-}
-
-void BM_SalvaOverwrite(benchmark::State& state)
-{
-    openArchive(state);
-    fillMandatory();
-    const QString middle = QString::number(state.range(0) / 2);
-    for (auto _ : state) {
-        frmRapporti->lblPosizione->setText(middle);
-        frmRapporti->cmdSalvaClick();
-    }
-}
-
-void BM_Primo(benchmark::State& state)
-{
-    openArchive(state);
-    for (auto _ : state)
-        frmRapporti->cmdPrimoClick();
-}
-
-void BM_Ultimo(benchmark::State& state)
-{
-    openArchive(state);
-    for (auto _ : state)
-        frmRapporti->cmdUltimoClick();
-}
-
-void BM_Avanti(benchmark::State& state)
-{
-    openArchive(state);
-    const QString middle = QString::number(state.range(0) / 2);
-    for (auto _ : state) {
-        frmRapporti->lblPosizione->setText(middle);
-        frmRapporti->cmdAvantiClick();
-    }
-}
-
-void BM_Indietro(benchmark::State& state)
-{
-    openArchive(state);
-    const QString middle = QString::number(state.range(0) / 2);
-    for (auto _ : state) {
-        frmRapporti->lblPosizione->setText(middle);
-        frmRapporti->cmdIndietroClick();
-    }
-}
-
-void BM_ConstructWindow(benchmark::State& state)
-{
-    for (auto _ : state) {
-        auto* w = new TfrmRapporti(nullptr);
-        benchmark::DoNotOptimize(w);
-        delete w;
-    }
+    return QString();
 }
 
 } // namespace
-
-BENCHMARK(BM_Floor_ReadOneRecord)->Arg(1000)->Arg(200000);
-BENCHMARK(BM_Nuovo)->Arg(1000)->Arg(200000);
-BENCHMARK(BM_SalvaAppend)->Arg(1000)->Arg(200000);
-BENCHMARK(BM_SalvaOverwrite)->Arg(1000)->Arg(200000);
-BENCHMARK(BM_Primo)->Arg(1000)->Arg(200000);
-BENCHMARK(BM_Ultimo)->Arg(1000)->Arg(200000);
-BENCHMARK(BM_Avanti)->Arg(1000)->Arg(200000);
-BENCHMARK(BM_Indietro)->Arg(1000)->Arg(200000);
-BENCHMARK(BM_ConstructWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Bench::QuietOffscreen();
+    benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
-    g_dir = &dir;
+    if (!dir.isValid())
+        return 1;
     ProgramFolder::SetPath(dir.path());
     Clock::SetFixed(QDateTime(QDate(2026, 3, 15), QTime(10, 30)));
-    Msg::SetHandler([](Msg::Kind, const QString&) { return true; });
-    for (int64_t n : {int64_t(1000), int64_t(200000)}) {
-        if (!makeArchive(n))
+    CardBench::ListenToMessages();
+    writeSettings();
+
+    const Bench::RecordMaker maker(SchedaRapporto::Table());
+    CardBench::g_maker = &maker;
+    const int64_t large = Bench::LargestFitting(dir.path(), 200000, maker.size());
+    for (int64_t n : {int64_t(1000), large}) {
+        const QString path = dir.filePath(QStringLiteral("%1.rap").arg(n));
+        if (!Bench::WriteArchive(path, maker, n)) {
+            std::fprintf(stderr, "cannot write the %lld-report archive\n", static_cast<long long>(n));
             return 1;
+        }
+        CardBench::g_archives[n] = path;
     }
+
     frmAvvio = new TfrmAvvio(nullptr);
     frmRapporti = new TfrmRapporti(nullptr);
+    frmRapporti->Show();
+    QCoreApplication::processEvents();
 
-    benchmark::Initialize(&argc, argv);
+    CardBench::Card& card = CardBench::g_card;
+    card.window = frmRapporti;
+    card.lblPosizione = frmRapporti->lblPosizione;
+    card.table = &SchedaRapporto::Table();
+    card.useArchive = [](int64_t n) { frmRapporti->lblFile->setText(CardBench::g_archives.at(n)); };
+    card.nuovo = [] { frmRapporti->cmdNuovoClick(); };
+    card.salva = [] { frmRapporti->cmdSalvaClick(); };
+    card.primo = [] { frmRapporti->cmdPrimoClick(); };
+    card.ultimo = [] { frmRapporti->cmdUltimoClick(); };
+    card.avanti = [] { frmRapporti->cmdAvantiClick(); };
+    card.indietro = [] { frmRapporti->cmdIndietroClick(); };
+    card.checkNew = checkNew;
+    const QString missing = CardBench::FindControls();
+    if (!missing.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(missing));
+        return 1;
+    }
+
+    CardBench::Register({1000, large});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
+    frmRapporti->hide();
     delete frmRapporti;
+    frmRapporti = nullptr;
     delete frmAvvio;
+    frmAvvio = nullptr;
     Msg::SetHandler({});
-    return 0;
+    return Bench::ExitCode();
 }

@@ -1,0 +1,16 @@
+// The floor for start-up: a bare Qt Widgets window of the login window's size, ending
+// as soon as it is on screen.
+#include "ProbeExit.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(440, 430);
+    Probe::ExitWhenShown([&window] { return &window; });
+    window.show();
+    return QApplication::exec();
+}
