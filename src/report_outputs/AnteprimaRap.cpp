@@ -1,6 +1,7 @@
 #include "report_outputs/AnteprimaRap.h"
 
 #include "platform/Controls.h"
+#include "platform/Pictures.h"
 
 TfrmAnteprimaRap* frmAnteprimaRap = nullptr;
 
@@ -21,7 +22,7 @@ TfrmAnteprimaRap::TfrmAnteprimaRap(QWidget* owner)
                                  QStringLiteral("la stampa su carta.")},
                                 QStringLiteral("Mostra anteprima")})
 {
-    imgLogo02 = new TPicture(this, QStringLiteral("imgLogo02"), RapportoPictures::Printer(QSize(66, 69), true));
+    imgLogo02 = new TPicture(this, QStringLiteral("imgLogo02"), Pictures::Svg(QStringLiteral("stampante_anteprima"), QSize(66, 69)));
     imgLogo02->setGeometry(30, 140, 66, 69);
     FormCreate();
 }

@@ -12,9 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSvgRenderer>
 
 namespace {
 
@@ -79,7 +79,7 @@ RapportoSheetDialog::RapportoSheetDialog(QWidget* owner, const Texts& t)
     for (int i = 0; i < 4; ++i)
         *lines[i] = label(this, QStringLiteral("Label%1").arg(i + 1), t.labels.value(i), verdana(12), 118, 140 + 16 * i);
 
-    imgLogo01 = new TPicture(this, QStringLiteral("imgLogo01"), Pictures::Technician(QSize(51, 81)));
+    imgLogo01 = new TPicture(this, QStringLiteral("imgLogo01"), Pictures::Svg(QStringLiteral("tecnico_ritratto"), QSize(51, 81)));
     imgLogo01->setGeometry(280, 31, 51, 81);
 
     btnAnnulla = button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), QRect(18, 243, 145, 28));
@@ -147,67 +147,9 @@ QImage RapportoSheetDialog::DefaultLogo()
 {
     const QSize size(298, 186);
     QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QLinearGradient ground(0, 0, 0, size.height());
-    ground.setColorAt(0, QColor(0xF4, 0xF8, 0xFC));
-    ground.setColorAt(1, QColor(0xC6, 0xDB, 0xEF));
-    p.fillRect(image.rect(), ground);
-    p.drawPixmap(QRect(14, 33, 120, 120), Pictures::ProductIcon(QSize(120, 120)));
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(19);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QColor(0x1F, 0x4E, 0x79));
-    p.drawText(QRect(138, 40, 154, 106), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("LABORATORIO\nANALISI"));
-    p.setPen(QPen(QColor(0x1F, 0x4E, 0x79), 2));
-    p.drawLine(150, 150, 280, 150);
+    // Rendered at exactly 1:1 whatever the screen, since the picture goes on the sheet.
+    QSvgRenderer(QStringLiteral(":/pictures/logo_predefinito.svg")).render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
-
-namespace RapportoPictures {
-
-QPixmap Printer(const QSize& size, bool magnifier)
-{
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = size.width(), h = size.height();
-    // Paper going in at the top and out at the front.
-    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(w * 0.25, h * 0.06, w * 0.5, h * 0.34));
-    QLinearGradient body(0, h * 0.32, 0, h * 0.78);
-    body.setColorAt(0, QColor(0x9A, 0xA4, 0xAE));
-    body.setColorAt(1, QColor(0x4A, 0x55, 0x60));
-    QPainterPath casing;
-    casing.addRoundedRect(QRectF(w * 0.06, h * 0.32, w * 0.88, h * 0.44), w * 0.08, w * 0.08);
-    p.setPen(QPen(QColor(0x33, 0x3B, 0x44), 1.2));
-    p.setBrush(body);
-    p.drawPath(casing);
-    p.setBrush(QColor(0x2E, 0xCC, 0x71));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(w * 0.82, h * 0.42), w * 0.035, w * 0.035);
-    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(w * 0.2, h * 0.62, w * 0.6, h * 0.32));
-    p.setPen(QPen(QColor(0xB0, 0xB0, 0xB0), 1));
-    for (int i = 0; i < 3; ++i)
-        p.drawLine(QPointF(w * 0.27, h * (0.72 + 0.07 * i)), QPointF(w * 0.73, h * (0.72 + 0.07 * i)));
-    if (magnifier) {
-        const QPointF c(w * 0.62, h * 0.64);
-        const qreal r = w * 0.2;
-        p.setPen(QPen(QColor(0x6B, 0x3E, 0x1E), w * 0.08, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(c + QPointF(r * 0.7, r * 0.7), c + QPointF(r * 1.6, r * 1.6));
-        p.setPen(QPen(QColor(0x44, 0x44, 0x44), w * 0.04));
-        p.setBrush(QColor(0xBF, 0xE3, 0xFF, 170));
-        p.drawEllipse(c, r, r);
-    }
-    return pm;
-}
-
-} // namespace RapportoPictures

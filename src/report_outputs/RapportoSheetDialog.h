@@ -62,8 +62,3 @@ protected:
     // Preview or print.
     virtual ReportOutput::Outcome Output(const QString& title, const Report::Pages& pages) = 0;
 };
-
-namespace RapportoPictures {
-// A printer, with a magnifying glass in front of it when asked.
-QPixmap Printer(const QSize& size, bool magnifier);
-} // namespace RapportoPictures

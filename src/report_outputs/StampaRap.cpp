@@ -1,6 +1,7 @@
 #include "report_outputs/StampaRap.h"
 
 #include "platform/Controls.h"
+#include "platform/Pictures.h"
 
 TfrmStampaRap* frmStampaRap = nullptr;
 
@@ -21,7 +22,7 @@ TfrmStampaRap::TfrmStampaRap(QWidget* owner)
                                  QStringLiteral("l'operazione.")},
                                 QStringLiteral("Stampa")})
 {
-    imgStampante = new TPicture(this, QStringLiteral("imgStampante"), RapportoPictures::Printer(QSize(72, 76), false));
+    imgStampante = new TPicture(this, QStringLiteral("imgStampante"), Pictures::Svg(QStringLiteral("stampante"), QSize(72, 76)));
     imgStampante->setGeometry(30, 139, 72, 76);
     FormCreate();
 }

@@ -44,13 +44,13 @@ TfrmMenuRapporti::TfrmMenuRapporti(QWidget* owner)
     imgTitolo->move(40, 30);
 
     icoLogo01 = new TPicture(page, QStringLiteral("icoLogo01"),
-                             Pictures::Icon(QStringLiteral("R"), QSize(48, 48), QColor(0x2E, 0x8B, 0x57)));
+                             Pictures::Svg(QStringLiteral("rap_documento"), QSize(48, 48)));
     icoLogo01->move(680, 36);
     icoLogo02 = new TPicture(page, QStringLiteral("icoLogo02"),
-                             Pictures::Icon(QStringLiteral("A"), QSize(48, 48), QColor(0xB2, 0x22, 0x22)));
+                             Pictures::Svg(QStringLiteral("rap_archivio"), QSize(48, 48)));
     icoLogo02->move(740, 36);
     icoLogo03 = new TPicture(page, QStringLiteral("icoLogo03"),
-                             Pictures::Icon(QStringLiteral("P"), QSize(48, 48), QColor(0xDA, 0xA5, 0x20)));
+                             Pictures::Svg(QStringLiteral("rap_provette"), QSize(48, 48)));
     icoLogo03->move(800, 36);
 
     lblInfo = new QLabel(QString::fromUtf8("In questo ambiente è possibile emettere e archiviare i rapporti di "
@@ -88,12 +88,12 @@ TfrmMenuRapporti::TfrmMenuRapporti(QWidget* owner)
     connect(btnApriPreventivi, &QPushButton::clicked, this, [this] { btnApriPreventiviClick(); });
 
     imgGuida = new TPicture(page, QStringLiteral("imgGuida"),
-                            Pictures::Icon(QStringLiteral("?"), QSize(40, 40), QColor(0x46, 0x82, 0xB4)));
+                            Pictures::Svg(QStringLiteral("cmd_guida"), QSize(40, 40)));
     imgGuida->move(40, 300);
     imgGuida->setClick([this] { imgGuidaClick(); });
 
     imgEsci = new TPicture(page, QStringLiteral("imgEsci"),
-                           Pictures::Icon(QStringLiteral("Esci"), QSize(40, 40), QColor(0xB2, 0x22, 0x22)));
+                           Pictures::Svg(QStringLiteral("cmd_esci"), QSize(40, 40)));
     imgEsci->move(90, 300);
     imgEsci->setClick([this] { imgEsciClick(); });
 

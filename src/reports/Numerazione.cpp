@@ -65,7 +65,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
 
     QFrame* top = box(this, QRect(10, 10, 400, 150));
     auto* info = new TPicture(top, QStringLiteral("infoPicture"),
-                              Pictures::Icon(QStringLiteral("i"), QSize(56, 56), QColor(0x46, 0x82, 0xB4)));
+                              Pictures::Svg(QStringLiteral("sym_info"), QSize(56, 56)));
     info->move(16, 16);
     const QColor normal(Qt::black);
     const QColor firebrick(0xB2, 0x22, 0x22);
@@ -78,7 +78,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner)
 
     QFrame* middle = box(this, QRect(10, 168, 400, 90));
     auto* hand = new TPicture(middle, QStringLiteral("handPicture"),
-                              Pictures::Icon(QString::fromUtf8("☞"), QSize(56, 56), QColor(0xDA, 0xA5, 0x20)));
+                              Pictures::Svg(QStringLiteral("mano"), QSize(56, 56)));
     hand->move(16, 17);
     auto* group = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), middle);
     group->setGeometry(92, 8, 290, 72);

@@ -195,9 +195,9 @@ void TfrmRapporti::FormCreate()
 // ---------------------------------------------------------------------------------
 // Building the window
 
-TPicture* TfrmRapporti::toolbarPicture(const QString& name, const QString& glyph, const QColor& colour, int x)
+TPicture* TfrmRapporti::toolbarPicture(const QString& name, const QString& picture, int x)
 {
-    auto* pic = new TPicture(m_toolbar, name, Pictures::Icon(glyph, QSize(40, 40), colour));
+    auto* pic = new TPicture(m_toolbar, name, Pictures::Svg(picture, QSize(40, 40)));
     pic->setGeometry(x, 6, 40, 40);
     pic->setClick([] {});
     return pic;
@@ -207,28 +207,27 @@ void TfrmRapporti::buildToolbar()
 {
     m_toolbar = box(page(), QStringLiteral("shpToolbar"), QRect(0, 0, 1280, 52), White);
     clearsHint(m_toolbar);
-    const QColor c = ToolbarBlue;
-    cmdNuovo = toolbarPicture(QStringLiteral("cmdNuovo"), QString::fromUtf8("✚"), c, 8);
-    cmdSalva = toolbarPicture(QStringLiteral("cmdSalva"), QString::fromUtf8("⬇"), c, 52);
-    cmdTrova = toolbarPicture(QStringLiteral("cmdTrova"), QStringLiteral("Trova"), c, 96);
-    cmdFile = toolbarPicture(QStringLiteral("cmdFile"), QStringLiteral("File"), c, 140);
-    cmdImporta = toolbarPicture(QStringLiteral("cmdImporta"), QString::fromUtf8("↗"), c, 184);
-    cmdNonConsegnati = toolbarPicture(QStringLiteral("cmdNonConsegnati"), QString::fromUtf8("✔"), c, 228);
-    cmdAnteprima = toolbarPicture(QStringLiteral("cmdAnteprima"), QString::fromUtf8("❐"), c, 272);
-    cmdStampa = toolbarPicture(QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), c, 316);
-    cmdPrimo = toolbarPicture(QStringLiteral("cmdPrimo"), QString::fromUtf8("⇤"), c, 372);
-    cmdIndietro = toolbarPicture(QStringLiteral("cmdIndietro"), QString::fromUtf8("◀"), c, 416);
+    cmdNuovo = toolbarPicture(QStringLiteral("cmdNuovo"), QStringLiteral("cmd_nuovo"), 8);
+    cmdSalva = toolbarPicture(QStringLiteral("cmdSalva"), QStringLiteral("cmd_salva"), 52);
+    cmdTrova = toolbarPicture(QStringLiteral("cmdTrova"), QStringLiteral("cmd_trova"), 96);
+    cmdFile = toolbarPicture(QStringLiteral("cmdFile"), QStringLiteral("cmd_allega"), 140);
+    cmdImporta = toolbarPicture(QStringLiteral("cmdImporta"), QStringLiteral("cmd_importa"), 184);
+    cmdNonConsegnati = toolbarPicture(QStringLiteral("cmdNonConsegnati"), QStringLiteral("cmd_nonconsegnati"), 228);
+    cmdAnteprima = toolbarPicture(QStringLiteral("cmdAnteprima"), QStringLiteral("cmd_anteprima"), 272);
+    cmdStampa = toolbarPicture(QStringLiteral("cmdStampa"), QStringLiteral("cmd_stampa"), 316);
+    cmdPrimo = toolbarPicture(QStringLiteral("cmdPrimo"), QStringLiteral("cmd_primo"), 372);
+    cmdIndietro = toolbarPicture(QStringLiteral("cmdIndietro"), QStringLiteral("cmd_indietro"), 416);
     lblPosizione = new QLabel(m_toolbar);
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
     lblPosizione->setGeometry(460, 6, 60, 40);
     lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setFont(Fonts::Of(QStringLiteral("Arial"), 12, true));
-    cmdAvanti = toolbarPicture(QStringLiteral("cmdAvanti"), QString::fromUtf8("▶"), c, 524);
-    cmdUltimo = toolbarPicture(QStringLiteral("cmdUltimo"), QString::fromUtf8("⇥"), c, 568);
-    cmdEsporta = toolbarPicture(QStringLiteral("cmdEsporta"), QString::fromUtf8("▦"), c, 620);
-    cmdNumerazione = toolbarPicture(QStringLiteral("cmdNumerazione"), QStringLiteral("N"), c, 664);
-    cmdGuida = toolbarPicture(QStringLiteral("cmdGuida"), QStringLiteral("?"), c, 708);
-    cmdEsci = toolbarPicture(QStringLiteral("cmdEsci"), QString::fromUtf8("✖"), QColor(0xB2, 0x22, 0x22), 752);
+    cmdAvanti = toolbarPicture(QStringLiteral("cmdAvanti"), QStringLiteral("cmd_avanti"), 524);
+    cmdUltimo = toolbarPicture(QStringLiteral("cmdUltimo"), QStringLiteral("cmd_ultimo"), 568);
+    cmdEsporta = toolbarPicture(QStringLiteral("cmdEsporta"), QStringLiteral("cmd_esporta"), 620);
+    cmdNumerazione = toolbarPicture(QStringLiteral("cmdNumerazione"), QStringLiteral("cmd_numerazione"), 664);
+    cmdGuida = toolbarPicture(QStringLiteral("cmdGuida"), QStringLiteral("cmd_guida"), 708);
+    cmdEsci = toolbarPicture(QStringLiteral("cmdEsci"), QStringLiteral("cmd_esci"), 752);
 
     cmdNuovo->setClick([this] { cmdNuovoClick(); });
     cmdSalva->setClick([this] { cmdSalvaClick(); });
@@ -272,7 +271,7 @@ TEdit* TfrmRapporti::captionedEdit(QWidget* parent, const QString& name, const Q
 void TfrmRapporti::taxCodes(QWidget* parent, const QString& suffix, TEdit*& partitaIva, TPicture*& btnIva,
                             TEdit*& codFisc, TPicture*& btnCf)
 {
-    const QPixmap check = Pictures::Icon(QString::fromUtf8("✓"), QSize(24, 24), QColor(0x2E, 0x8B, 0x57));
+    const QPixmap check = Pictures::Svg(QStringLiteral("btn_controlla"), QSize(24, 24));
     partitaIva = captionedEdit(parent, QStringLiteral("txtPartitaIva") + suffix, QStringLiteral("Partita IVA:"),
                                8, 140, 170);
     btnIva = new TPicture(parent, QStringLiteral("btnPartitaIva") + suffix, check);
@@ -289,13 +288,12 @@ void TfrmRapporti::buildGeneralPage()
     panDatiGen->setAutoFillBackground(false);
     clearsHint(panDatiGen);
     QWidget* page = panDatiGen;
-    const QString arrow = QString::fromUtf8("◀");
 
     // Laboratory block: the logo, then the laboratory's own data.
     QWidget* lab = box(page, QStringLiteral("shpLaboratorio"), QRect(0, 36, 624, 336), White);
     clearsHint(lab);
     btnLogo = new TPicture(lab, QStringLiteral("btnLogo"),
-                           Pictures::Icon(QStringLiteral("Logo"), QSize(96, 96), QColor(0x70, 0x80, 0x90)));
+                           Pictures::Svg(QStringLiteral("btn_logo"), QSize(96, 96)));
     btnLogo->setGeometry(8, 8, 96, 96);
     btnLogo->setClick([] {});
     setHint(btnLogo, QString::fromUtf8("Carica il logo da inserire nelle stampe dei rapporti di prova."));
@@ -314,7 +312,7 @@ void TfrmRapporti::buildGeneralPage()
     QWidget* customer = box(page, QStringLiteral("shpCliente"), QRect(640, 36, 624, 336), White);
     clearsHint(customer);
     txtCliente = captionedEdit(customer, QStringLiteral("txtCliente"), QString::fromUtf8("Committente:"), 8, 4, 570);
-    impCliente = new TPicture(customer, QStringLiteral("impCliente"), Pictures::Icon(arrow, QSize(24, 24), ToolbarBlue));
+    impCliente = new TPicture(customer, QStringLiteral("impCliente"), Pictures::Svg(QStringLiteral("imp_cliente"), QSize(24, 24)));
     impCliente->move(584, 21);
     txtIndirizzoRes = captionedEdit(customer, QStringLiteral("txtIndirizzoRes"),
                                     QString::fromUtf8("Indirizzo e numero civico:"), 8, 48, 604);
@@ -366,7 +364,7 @@ void TfrmRapporti::buildGeneralPage()
     clearsHint(receipt);
     txtDataRic = captionedEdit(receipt, QStringLiteral("txtDataRic"), QString::fromUtf8("Data ricezione:"), 8, 4, 140);
     txtOraRic = captionedEdit(receipt, QStringLiteral("txtOraRic"), QString::fromUtf8("Ora ricezione:"), 160, 4, 80);
-    btnOraRic = new TPicture(receipt, QStringLiteral("btnOraRic"), Pictures::Icon(arrow, QSize(24, 24), ToolbarBlue));
+    btnOraRic = new TPicture(receipt, QStringLiteral("btnOraRic"), Pictures::Svg(QStringLiteral("btn_ora"), QSize(24, 24)));
     btnOraRic->move(244, 21);
     btnOraRic->setClick([this] { btnOraRicClick(); });
     setHint(btnOraRic, QString::fromUtf8("Inserisci l'ora corrente."));

@@ -146,7 +146,7 @@ private:
     void buildResultsSubPage(QWidget* page, int firstRow);
     void wireGeneralEdits();
 
-    TPicture* toolbarPicture(const QString& name, const QString& glyph, const QColor& colour, int x);
+    TPicture* toolbarPicture(const QString& name, const QString& picture, int x);
     TEdit* captionedEdit(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w);
     // The VAT number and fiscal code with their check pictures; suffix "Lab" for the laboratory's.
     void taxCodes(QWidget* parent, const QString& suffix, TEdit*& partitaIva, TPicture*& btnIva, TEdit*& codFisc,

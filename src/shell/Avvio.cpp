@@ -47,17 +47,17 @@ TfrmAvvio::TfrmAvvio(QWidget* owner)
     shpSfondo->setStyleSheet(QStringLiteral("QFrame#shpSfondo { background: white; border: 1px solid bisque; }"));
 
     QWidget* pan = panContainer;
-    imgIcona = picture(pan, "imgIcona", 78, 18, ProductIcon(QSize(72, 73)));
+    imgIcona = picture(pan, "imgIcona", 78, 18, Svg(QStringLiteral("prodotto"), QSize(72, 73)));
     imgTitolo = picture(pan, "imgTitolo", 156, 22, Title(QStringLiteral("Labrivo"), QSize(764, 69)));
     imgSottotitolo = picture(pan, "imgSottotitolo", 17, 100,
                              Strip(QStringLiteral("Software per laboratori di analisi chimiche e microbiologiche: "
                                                   "emissione dei rapporti di prova e anagrafica clienti"),
                                    QSize(961, 22)));
-    imgInfo = picture(pan, "imgInfo", 14, 14, SymbolPicture(Symbol::Info, QSize(30, 30)));
-    imgGuida = picture(pan, "imgGuida", 952, 16, SymbolPicture(Symbol::Help, QSize(29, 28)));
+    imgInfo = picture(pan, "imgInfo", 14, 14, Svg(QStringLiteral("sym_info"), QSize(30, 30)));
+    imgGuida = picture(pan, "imgGuida", 952, 16, Svg(QStringLiteral("sym_guida"), QSize(29, 28)));
 
     const QSize buttonSize(281, 42), descriptionSize(290, 105);
-    imgClienti = picture(pan, "imgClienti", 28, 178, BusinessPeople(QSize(280, 240)));
+    imgClienti = picture(pan, "imgClienti", 28, 178, Svg(QStringLiteral("ill_clienti"), QSize(280, 240)));
     btnClienti = picture(pan, "btnClienti", 27, 422, ButtonFace(QStringLiteral("ANAGRAFICA CLIENTI"), buttonSize));
     infClienti = picture(pan, "infClienti", 24, 472,
                          TextBlock(QString::fromUtf8(
@@ -66,7 +66,7 @@ TfrmAvvio::TfrmAvvio(QWidget* owner)
                                        "prova. Crea un elenco dei clienti da ricontattare per questioni in sospeso."),
                                    descriptionSize));
 
-    imgAnalisi = picture(pan, "imgAnalisi", 356, 176, MolecularModel(QSize(279, 242)));
+    imgAnalisi = picture(pan, "imgAnalisi", 356, 176, Svg(QStringLiteral("ill_molecola"), QSize(279, 242)));
     btnAnalisi = picture(pan, "btnAnalisi", 355, 422, ButtonFace(QStringLiteral("MODELLI DI ANALISI"), buttonSize));
     infAnalisi = picture(pan, "infAnalisi", 352, 472,
                          TextBlock(QString::fromUtf8(
@@ -75,7 +75,7 @@ TfrmAvvio::TfrmAvvio(QWidget* owner)
                                        "funzione di importazione dati. Annota fino a trenta esami per ogni modello."),
                                    descriptionSize));
 
-    imgRapporti = picture(pan, "imgRapporti", 685, 178, Technician(QSize(280, 240)));
+    imgRapporti = picture(pan, "imgRapporti", 685, 178, Svg(QStringLiteral("ill_tecnico"), QSize(280, 240)));
     btnRapporti = picture(pan, "btnRapporti", 685, 422, ButtonFace(QStringLiteral("RAPPORTI DI PROVA"), buttonSize));
     infRapporti = picture(pan, "infRapporti", 682, 472,
                           TextBlock(QString::fromUtf8(
@@ -88,8 +88,8 @@ TfrmAvvio::TfrmAvvio(QWidget* owner)
     imgSito = picture(pan, "imgSito", 17, 628,
                       Strip(Maker::Name() + QStringLiteral("  -  Tutti i diritti riservati  -  ") + Maker::WebShown(),
                             QSize(961, 22)));
-    imgCopyright = picture(pan, "imgCopyright", 16, 660, SymbolPicture(Symbol::Copyright, QSize(23, 22)));
-    imgEsci = picture(pan, "imgEsci", 960, 662, SymbolPicture(Symbol::Exit, QSize(17, 18)));
+    imgCopyright = picture(pan, "imgCopyright", 16, 660, Svg(QStringLiteral("sym_copyright"), QSize(23, 22)));
+    imgEsci = picture(pan, "imgEsci", 960, 662, Svg(QStringLiteral("sym_esci"), QSize(17, 18)));
 
     for (TPicture* p : {imgClienti, btnClienti, infClienti})
         p->setClick([this] { imgClientiClick(); });

@@ -22,7 +22,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner)
 
     QWidget* titolo = whiteArea(this, QStringLiteral("panTitolo"), QRect(0, 0, 440, 120));
     imgLogo = new TPicture(titolo, QStringLiteral("imgLogo"),
-                           Pictures::ProductIcon(QSize(64, 64)));
+                           Pictures::Svg(QStringLiteral("prodotto"), QSize(64, 64)));
     imgLogo->move(14, 14);
     imgTitolo = new TPicture(titolo, QStringLiteral("imgTitolo"),
                              Pictures::Banner(QStringLiteral("Modifica password"), QSize(330, 40), Qt::white,
@@ -45,7 +45,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner)
           QColor(Qt::black), true);
     txtConferma = passwordField(this, QStringLiteral("txtConferma"), QStringLiteral("effConferma"),
                                 QRect(40, 302, 250, 34), &effConferma);
-    imgChiave = new TPicture(this, QStringLiteral("imgChiave"), Pictures::Key(QSize(96, 96)));
+    imgChiave = new TPicture(this, QStringLiteral("imgChiave"), Pictures::Svg(QStringLiteral("chiave"), QSize(96, 96)));
     imgChiave->move(318, 190);
 
     cmdEsci = button(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), QRect(20, 400, 110, 32));

@@ -33,7 +33,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
     header->setGeometry(0, 0, 642, 66);
     header->setStyleSheet(QStringLiteral("QFrame#shpIntestazione { background: white; border: 1px solid silver; }"));
     auto* headerPicture = new TPicture(header, QStringLiteral("imgIntestazione"),
-                                       Pictures::Header(Pictures::Symbol::Help,
+                                       Pictures::Header(QStringLiteral("sym_guida"),
                                                         QStringLiteral("Guida all'utilizzo del software"),
                                                         QSize(626, 54)));
     headerPicture->move(8, 6);
@@ -57,7 +57,7 @@ TfrmGuida::TfrmGuida(QWidget* owner)
     txtGuida->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     imgPDF = new TPicture(panContainer, QStringLiteral("imgPDF"),
-                          Pictures::SymbolPicture(Pictures::Symbol::Pdf, QSize(34, 40)));
+                          Pictures::Svg(QStringLiteral("sym_pdf"), QSize(34, 40)));
     imgPDF->move(8, 484);
     lnkWeb = new TPicture(panContainer, QStringLiteral("lnkWeb"));
     lnkWeb->setText(QStringLiteral("Visualizza guida in formato PDF"));

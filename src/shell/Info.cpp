@@ -23,13 +23,13 @@ TfrmInfo::TfrmInfo(QWidget* owner)
     header->setGeometry(12, 12, 449, 80);
     header->setStyleSheet(QStringLiteral("QFrame#shpIntestazione { background: white; border: 1px solid silver; }"));
     auto* headerPicture = new TPicture(header, QStringLiteral("imgIntestazione"),
-                                       Pictures::Header(Pictures::Symbol::Info,
+                                       Pictures::Header(QStringLiteral("sym_info"),
                                                         QStringLiteral("Informazioni sul programma"),
                                                         QSize(433, 64)));
     headerPicture->move(8, 8);
 
     imgEmail = new TPicture(this, QStringLiteral("imgEmail"),
-                            Pictures::SymbolPicture(Pictures::Symbol::Envelope, QSize(36, 32)));
+                            Pictures::Svg(QStringLiteral("sym_busta"), QSize(36, 32)));
     imgEmail->move(14, 528);
     lnkWeb = new TPicture(this, QStringLiteral("lnkWeb"));
     lnkWeb->setText(Maker::Contact());

@@ -24,7 +24,7 @@ TfrmPassword::TfrmPassword(QWidget* owner)
 
     QWidget* titolo = whiteArea(this, QStringLiteral("panTitolo"), QRect(0, 0, 440, 120));
     imgLogo = new TPicture(titolo, QStringLiteral("imgLogo"),
-                           Pictures::ProductIcon(QSize(64, 64)));
+                           Pictures::Svg(QStringLiteral("prodotto"), QSize(64, 64)));
     imgLogo->move(14, 14);
     imgTitolo = new TPicture(titolo, QStringLiteral("imgTitolo"),
                              Pictures::Banner(QStringLiteral("Inserimento password"), QSize(330, 40), Qt::white,
@@ -44,7 +44,7 @@ TfrmPassword::TfrmPassword(QWidget* owner)
           QStringLiteral("usare la password \"pergolatovibus\" (senza le virgolette)."), QRect(14, 28, 420, 20),
           crimson);
 
-    imgLucchetto = new TPicture(this, QStringLiteral("imgLucchetto"), Pictures::Padlock(QSize(48, 48)));
+    imgLucchetto = new TPicture(this, QStringLiteral("imgLucchetto"), Pictures::Svg(QStringLiteral("lucchetto"), QSize(48, 48)));
     imgLucchetto->move(20, 196);
     label(this, QStringLiteral("lblIstruzioni"), QStringLiteral("Immettere la password e premere OK."),
           QRect(80, 210, 340, 20), QColor(Qt::black), true);

@@ -27,7 +27,7 @@ TfrmSplash::TfrmSplash(QWidget* owner)
     imgCrediti->move(0, 0);
 
     imgWeb = new TPicture(panContainer, QStringLiteral("imgWeb"),
-                          Pictures::SymbolPicture(Pictures::Symbol::Web, QSize(34, 34)));
+                          Pictures::Svg(QStringLiteral("sym_web"), QSize(34, 34)));
     imgWeb->move(0, 398);
     lnkWeb = new TPicture(panContainer, QStringLiteral("lnkWeb"));
     lnkWeb->setText(Maker::WebShown());

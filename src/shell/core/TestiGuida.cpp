@@ -140,7 +140,7 @@ const char* const kParagraphs[] = {
     "tre file, ad esempio i tracciati strumentali o le fotografie del campione, ognuno con una "
     "breve descrizione, da aprire in qualsiasi momento con il pulsante Apri.",
     // 25
-    "Per trovare le schede dei rapporti di prova in archivio si usa il pulsante Trova: si compilano "
+    "Per trovare le schede dei rapporti di prova in archivio si usa il pulsante con la lente: si compilano "
     "uno o più filtri, anche solo con una parte del testo, e si preme Cerca. Un doppio clic su una "
     "riga dell'elenco carica il rapporto nella schermata principale, dove può essere consultato, "
     "modificato e salvato.",
@@ -152,8 +152,8 @@ const char* const kParagraphs[] = {
     "limite, le osservazioni e lo spazio per la firma.",
     // 27
     "L'archivio annuale dei rapporti di prova può essere esportato in un foglio di lavoro di "
-    "Microsoft Excel con il pulsante Esporta archivio, per elaborarne i dati o conservarne una "
-    "copia in un formato di uso comune.",
+    "Microsoft Excel con il pulsante a forma di foglio di calcolo, per elaborarne i dati o "
+    "conservarne una copia in un formato di uso comune.",
     // 28
     "Labrivo può essere utilizzato anche in una rete locale: installando il programma in una "
     "cartella condivisa, più postazioni di lavoro possono consultare e aggiornare gli stessi "

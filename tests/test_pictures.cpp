@@ -1,0 +1,162 @@
+#include <QtTest>
+
+#include "platform/Controls.h"
+#include "platform/Pictures.h"
+#include "report_outputs/AnteprimaRap.h"
+#include "report_outputs/StampaRap.h"
+#include "reports/MenuRapporti.h"
+#include "reports/Numerazione.h"
+#include "reports/Rapporti.h"
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Guida.h"
+#include "shell/Info.h"
+#include "shell/Password.h"
+#include "shell/Splash.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QSvgRenderer>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Share of the picture's pixels that are not (nearly) transparent.
+double inkShare(const QPixmap& pm)
+{
+    const QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+    if (img.isNull())
+        return 0;
+    qint64 ink = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ink += qAlpha(img.pixel(x, y)) > 32;
+    return double(ink) / (img.width() * img.height());
+}
+
+QStringList pictureNames()
+{
+    QStringList names;
+    for (const QString& file : QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.svg")}, QDir::Files))
+        names << file.chopped(4);
+    return names;
+}
+
+// The pictures a window shows: hidden images (filled at showing) and links (words) left out.
+QList<TPicture*> shownPictures(QWidget* window)
+{
+    QList<TPicture*> pictures;
+    for (TPicture* p : window->findChildren<TPicture*>())
+        if (!p->isHidden() && !p->pixmap().isNull())
+            pictures << p;
+    return pictures;
+}
+
+} // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPictureRenders_data();
+    void everyPictureRenders();
+    void proportionsAreKept();
+    void windowsShowPictures_data();
+    void windowsShowPictures();
+    void toolbarPicturesAreDistinct();
+};
+
+void TestPictures::everyPictureRenders_data()
+{
+    QTest::addColumn<QString>("name");
+    const QStringList names = pictureNames();
+    QVERIFY2(names.size() >= 40, qPrintable(names.join(u',')));
+    for (const QString& name : names)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestPictures::everyPictureRenders()
+{
+    QFETCH(QString, name);
+    QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
+    QVERIFY(renderer.isValid());
+    QVERIFY(!renderer.viewBoxF().isEmpty());
+    for (const QSize size : {QSize(24, 24), QSize(48, 48)}) {
+        const QPixmap pm = Pictures::Svg(name, size);
+        QCOMPARE(pm.deviceIndependentSize().toSize(), size);
+        QVERIFY2(inkShare(pm) > 0.08, qPrintable(QStringLiteral("%1 at %2 px is nearly empty").arg(name).arg(size.width())));
+    }
+}
+
+void TestPictures::proportionsAreKept()
+{
+    // A square picture in a wide frame is centred, not stretched; a missing one is empty.
+    const QImage wide = Pictures::Svg(QStringLiteral("cmd_guida"), QSize(96, 48)).toImage();
+    const int r = int(wide.devicePixelRatio());
+    for (int y = 0; y < wide.height(); ++y) {
+        QCOMPARE(qAlpha(wide.pixel(4 * r, y)), 0);
+        QCOMPARE(qAlpha(wide.pixel(wide.width() - 4 * r, y)), 0);
+    }
+    QVERIFY(qAlpha(wide.pixel(wide.width() / 2, wide.height() / 2)) > 200);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no_such_picture")));
+    QCOMPARE(inkShare(Pictures::Svg(QStringLiteral("no_such_picture"), QSize(32, 32))), 0.0);
+}
+
+void TestPictures::windowsShowPictures_data()
+{
+    QTest::addColumn<std::function<QWidget*()>>("make");
+    QTest::addColumn<int>("atLeast");
+    QTest::newRow("launcher") << std::function<QWidget*()>([] { return new TfrmAvvio(nullptr); }) << 15;
+    QTest::newRow("login") << std::function<QWidget*()>([] { return new TfrmPassword(nullptr); }) << 3;
+    QTest::newRow("password change") << std::function<QWidget*()>([] { return new TfrmCambiaPassword(nullptr); }) << 3;
+    QTest::newRow("about") << std::function<QWidget*()>([] { return new TfrmInfo(nullptr); }) << 2;
+    QTest::newRow("credits") << std::function<QWidget*()>([] { return new TfrmSplash(nullptr); }) << 2;
+    QTest::newRow("help") << std::function<QWidget*()>([] { return new TfrmGuida(nullptr); }) << 2;
+    QTest::newRow("year prompt") << std::function<QWidget*()>([] { return new TfrmMenuRapporti(nullptr); }) << 6;
+    QTest::newRow("report window") << std::function<QWidget*()>([] { return new TfrmRapporti(nullptr); }) << 22;
+    QTest::newRow("numbering") << std::function<QWidget*()>([] { return new TfrmNumerazione(nullptr); }) << 2;
+    QTest::newRow("preview") << std::function<QWidget*()>([] { return new TfrmAnteprimaRap(nullptr); }) << 2;
+    QTest::newRow("print") << std::function<QWidget*()>([] { return new TfrmStampaRap(nullptr); }) << 2;
+}
+
+void TestPictures::windowsShowPictures()
+{
+    QFETCH(std::function<QWidget*()>, make);
+    QFETCH(int, atLeast);
+    TestEnv env;
+    std::unique_ptr<QWidget> window(make());
+    const QList<TPicture*> pictures = shownPictures(window.get());
+    QVERIFY2(pictures.size() >= atLeast, qPrintable(QString::number(pictures.size())));
+    for (TPicture* p : pictures)
+        QVERIFY2(inkShare(p->pixmap()) > 0.04, qPrintable(p->objectName() + QStringLiteral(" shows no picture")));
+}
+
+void TestPictures::toolbarPicturesAreDistinct()
+{
+    // Each command has a picture of its own; a name that matches no file would show the
+    // same empty picture as another.
+    TestEnv env;
+    TfrmRapporti window(nullptr);
+    const QStringList commands = {
+        QStringLiteral("cmdNuovo"), QStringLiteral("cmdSalva"), QStringLiteral("cmdTrova"),
+        QStringLiteral("cmdFile"), QStringLiteral("cmdImporta"), QStringLiteral("cmdNonConsegnati"),
+        QStringLiteral("cmdAnteprima"), QStringLiteral("cmdStampa"), QStringLiteral("cmdPrimo"),
+        QStringLiteral("cmdIndietro"), QStringLiteral("cmdAvanti"), QStringLiteral("cmdUltimo"),
+        QStringLiteral("cmdEsporta"), QStringLiteral("cmdNumerazione"), QStringLiteral("cmdGuida"),
+        QStringLiteral("cmdEsci"), QStringLiteral("btnLogo"), QStringLiteral("impCliente"),
+        QStringLiteral("btnOraRic"), QStringLiteral("btnCodFisc")};
+    QHash<QByteArray, QString> seen;
+    for (const QString& name : commands) {
+        auto* pic = window.findChild<TPicture*>(name);
+        QVERIFY2(pic, qPrintable(name));
+        QVERIFY2(inkShare(pic->pixmap()) > 0.08, qPrintable(name + QStringLiteral(" is nearly empty")));
+        QImage img = pic->pixmap().toImage().convertToFormat(QImage::Format_ARGB32).scaled(24, 24);
+        const QByteArray key(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
+        QVERIFY2(!seen.contains(key), qPrintable(name + QStringLiteral(" looks like ") + seen.value(key)));
+        seen.insert(key, name);
+    }
+}
+
+QTEST_MAIN(TestPictures)
+#include "test_pictures.moc"
