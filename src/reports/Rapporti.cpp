@@ -139,7 +139,7 @@ TfrmRapporti::TfrmRapporti(QWidget* owner)
     resize(1280, 800);
     // The layout keeps its positions; the page scrolls on a small screen and sits
     // centred on a large one.
-    QWidget* page = fixedPage(QSize(1280, 800));
+    QWidget* page = fixedPage(QSize(1280, 776));
 
     buildToolbar();
     buildGeneralPage();
@@ -155,7 +155,7 @@ TfrmRapporti::TfrmRapporti(QWidget* owner)
     lblDesc02 = hiddenLabel(page, QStringLiteral("lblDesc02"));
     lblDesc03 = hiddenLabel(page, QStringLiteral("lblDesc03"));
 
-    panInfo = new QLabel(QString::fromUtf8("Pronto per archiviare una nuova scheda..."), page);
+    panInfo = new QLabel(QString::fromUtf8("Pronto per archiviare una nuova scheda..."), this);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setAutoFillBackground(true);
     panInfo->setFont(Fonts::Of(QStringLiteral("Arial"), 9, true));
@@ -164,7 +164,8 @@ TfrmRapporti::TfrmRapporti(QWidget* owner)
     ip.setColor(QPalette::Window, ToolbarBlue);
     ip.setColor(QPalette::WindowText, Qt::white);
     panInfo->setPalette(ip);
-    panInfo->setGeometry(0, page->height() - 24, page->width(), 24);
+    panInfo->setFixedHeight(24);
+    addFooter(panInfo);
     clearsHint(page);
     clearsHint(page->parentWidget());
 

@@ -21,7 +21,9 @@
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
+#include "templates/ImportaParametri.h"
 #include "templates/Parametri.h"
+#include "templates/TrovaParametri.h"
 
 // Windows join this list in their place as they are built; the order is the
 // creation order (the login window first: it becomes the main window).
@@ -35,7 +37,7 @@ void RegisterForms()
     Application::CreateForm(frmSplash); // 6
     Application::CreateForm(frmParametri); // 7
     Application::CreateForm(frmAllegaCartella); // 8
-    // 9  Application::CreateForm(frmTrovaParametri);
+    Application::CreateForm(frmTrovaParametri); // 9
     // 10 Application::CreateForm(frmExpParametri);
     // 11 Application::CreateForm(frmAnteprimaPar);
     // 12 Application::CreateForm(frmStampaPar);
@@ -51,7 +53,7 @@ void RegisterForms()
     Application::CreateForm(frmRapporti); // 22
     Application::CreateForm(frmNumerazione); // 23
     Application::CreateForm(frmCalendario); // 24
-    // 25 Application::CreateForm(frmImportaParametri);
+    Application::CreateForm(frmImportaParametri); // 25
     // 26 Application::CreateForm(frmExpRapporti);
     // 27 Application::CreateForm(frmNonConsegnati);
     // 28 Application::CreateForm(frmTrovaRapporti);
