@@ -19,6 +19,7 @@
 #include "shell/Avvio.h"
 #include "shell/Calendario.h"
 #include "shell/Checkers.h"
+#include "templates/ImportaParametri.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -239,6 +240,7 @@ void TfrmRapporti::buildToolbar()
     cmdAnteprima->setClick([this] { cmdAnteprimaClick(); });
     cmdStampa->setClick([this] { cmdStampaClick(); });
     cmdNumerazione->setClick([this] { cmdNumerazioneClick(); });
+    cmdImporta->setClick([this] { ApriImportaParametri(this); });
     cmdFile->setClick([this] { OpenAttachments(this, QStringLiteral("rapporti")); });
     cmdEsci->setClick([this] { cmdEsciClick(); });
 

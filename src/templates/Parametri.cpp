@@ -9,6 +9,7 @@
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "shell/core/TestiGuida.h"
+#include "templates/TrovaParametri.h"
 #include "templates/core/SchedaModello.h"
 
 #include <QEvent>
@@ -510,7 +511,7 @@ void TfrmParametri::cmdEsciClick() { Close(); }
 // The dialog writes its result into the hidden labels; the card keeps it after Save.
 void TfrmParametri::cmdFileClick() { OpenAttachments(this, QStringLiteral("parametri")); }
 
-void TfrmParametri::cmdTrovaClick() {}
+void TfrmParametri::cmdTrovaClick() { ApriTrovaParametri(this); }
 
 // The sheet and the export come later: their pictures carry their hints already.
 void TfrmParametri::cmdAnteprimaClick() {}

@@ -1,6 +1,5 @@
 #include "templates/core/SchedaModello.h"
 
-#include "platform/core/Text.h"
 
 namespace SchedaModello {
 
@@ -52,23 +51,26 @@ const RecordTable& Table()
 
 QString RowField(const QString& column, int row) { return column + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0')); }
 
-QString RigaModello(const QString& analisi, const QString& campione)
+const RowFormat& RigaModello()
 {
-    const QString name = Text::Trim(analisi);
-    return (name + QString(LarghezzaNome, QLatin1Char(' '))).left(LarghezzaNome) + QStringLiteral("  Campione: ")
-        + Text::Trim(campione);
-}
-
-QString RigaModello(const char* record)
-{
-    const auto* r = reinterpret_cast<const TSchedaModello*>(record);
-    return RigaModello(ShortString::Leggi(r->Analisi), ShortString::Leggi(r->Campione));
+    static const RowFormat format(Table(), {
+        {QString(), QStringLiteral("Analisi"), LarghezzaNome},
+        {QStringLiteral("  Campione: "), QStringLiteral("Campione"), -1},
+    });
+    return format;
 }
 
 bool Elencato(const char* record)
 {
-    const auto* r = reinterpret_cast<const TSchedaModello*>(record);
-    return !ShortString::Leggi(r->Analisi).isEmpty();
+    // Not blank once trimmed: some byte of the name above the codes that trimming removes
+    // (windows-1252 keeps codes 0 to 32 as they are).
+    const auto& name = reinterpret_cast<const TSchedaModello*>(record)->Analisi;
+    const int length = qMin<int>(name.length, name.capacity);
+    for (int i = 0; i < length; ++i) {
+        if (uint8_t(name.text[i]) > 32)
+            return true;
+    }
+    return false;
 }
 
 const std::vector<std::pair<QString, QString>>& Importazione()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/Elenco.h"
 #include "common/core/RecordTable.h"
 #include "platform/core/ShortString.h"
 
@@ -62,10 +63,9 @@ const RecordTable& Table();
 // "Parametro" + row 1..30 written with two digits.
 QString RowField(const QString& column, int row);
 
-// The row of the search and import lists: the name in a column of 40 characters,
-// "  Campione: ", the sample type in full. Both values trimmed.
-QString RigaModello(const QString& analisi, const QString& campione);
-QString RigaModello(const char* record);
+// RigaModello, the row of the search and import lists: the name in a column of 40
+// characters, "  Campione: ", the sample type in full.
+const RowFormat& RigaModello();
 // A template is listed when its name, trimmed, is not empty.
 bool Elencato(const char* record);
 
