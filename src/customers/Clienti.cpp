@@ -2,6 +2,7 @@
 
 #include "common/CardProtocol.h"
 #include "customers/ComboEdit.h"
+#include "customers/ExpClienti.h"
 #include "customers/core/SchedaCliente.h"
 #include "platform/Controls.h"
 #include "platform/Misc.h"
@@ -489,7 +490,7 @@ void TfrmClienti::cmdAnteprimaClick() {}
 void TfrmClienti::cmdStampaClick() {}
 void TfrmClienti::cmdPDFClick() {}
 void TfrmClienti::cmdRicontattaClick() {}
-void TfrmClienti::cmdEsportaClick() {}
+void TfrmClienti::cmdEsportaClick() { ApriEsportaClienti(this); }
 
 void TfrmClienti::cmdGuidaClick()
 {

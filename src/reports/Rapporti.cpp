@@ -11,6 +11,7 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Text.h"
 #include "report_outputs/AnteprimaRap.h"
+#include "report_outputs/ExpRapporti.h"
 #include "report_outputs/StampaRap.h"
 #include "reports/Numerazione.h"
 #include "reports/core/Impostazioni.h"
@@ -240,6 +241,7 @@ void TfrmRapporti::buildToolbar()
     cmdAnteprima->setClick([this] { cmdAnteprimaClick(); });
     cmdStampa->setClick([this] { cmdStampaClick(); });
     cmdNumerazione->setClick([this] { cmdNumerazioneClick(); });
+    cmdEsporta->setClick([this] { ApriEsportaRapporti(this); });
     cmdImporta->setClick([this] { ApriImportaParametri(this); });
     cmdFile->setClick([this] { OpenAttachments(this, QStringLiteral("rapporti")); });
     cmdEsci->setClick([this] { cmdEsciClick(); });

@@ -1,10 +1,12 @@
 #include "shell/Forms.h"
 
 #include "customers/Clienti.h"
+#include "customers/ExpClienti.h"
 #include "customers/Ricontatta.h"
 #include "customers/TrovaClienti.h"
 #include "platform/Application.h"
 #include "report_outputs/AnteprimaRap.h"
+#include "report_outputs/ExpRapporti.h"
 #include "report_outputs/StampaRap.h"
 #include "reports/MenuRapporti.h"
 #include "reports/Numerazione.h"
@@ -21,6 +23,7 @@
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
+#include "templates/ExpParametri.h"
 #include "templates/ImportaParametri.h"
 #include "templates/Parametri.h"
 #include "templates/TrovaParametri.h"
@@ -38,7 +41,7 @@ void RegisterForms()
     Application::CreateForm(frmParametri); // 7
     Application::CreateForm(frmAllegaCartella); // 8
     Application::CreateForm(frmTrovaParametri); // 9
-    // 10 Application::CreateForm(frmExpParametri);
+    Application::CreateForm(frmExpParametri); // 10
     // 11 Application::CreateForm(frmAnteprimaPar);
     // 12 Application::CreateForm(frmStampaPar);
     Application::CreateForm(frmClienti); // 13
@@ -48,13 +51,13 @@ void RegisterForms()
     Application::CreateForm(frmIban); // 17
     Application::CreateForm(frmRicontatta); // 18
     Application::CreateForm(frmTrovaClienti); // 19
-    // 20 Application::CreateForm(frmExpClienti);
+    Application::CreateForm(frmExpClienti); // 20
     Application::CreateForm(frmMenuRapporti); // 21
     Application::CreateForm(frmRapporti); // 22
     Application::CreateForm(frmNumerazione); // 23
     Application::CreateForm(frmCalendario); // 24
     Application::CreateForm(frmImportaParametri); // 25
-    // 26 Application::CreateForm(frmExpRapporti);
+    Application::CreateForm(frmExpRapporti); // 26
     // 27 Application::CreateForm(frmNonConsegnati);
     // 28 Application::CreateForm(frmTrovaRapporti);
     // 29 Application::CreateForm(frmLogo);

@@ -9,6 +9,7 @@
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "shell/core/TestiGuida.h"
+#include "templates/ExpParametri.h"
 #include "templates/TrovaParametri.h"
 #include "templates/core/SchedaModello.h"
 
@@ -516,7 +517,7 @@ void TfrmParametri::cmdTrovaClick() { ApriTrovaParametri(this); }
 // The sheet and the export come later: their pictures carry their hints already.
 void TfrmParametri::cmdAnteprimaClick() {}
 void TfrmParametri::cmdStampaClick() {}
-void TfrmParametri::cmdEsportaClick() {}
+void TfrmParametri::cmdEsportaClick() { ApriEsportaParametri(this); }
 
 void TfrmParametri::cmdGuidaClick()
 {

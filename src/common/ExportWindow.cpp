@@ -1,0 +1,281 @@
+#include "common/ExportWindow.h"
+
+#include "common/core/ArchiveScan.h"
+#include "platform/Controls.h"
+#include "platform/Messages.h"
+#include "platform/Misc.h"
+#include "platform/Pictures.h"
+#include "platform/core/Fonts.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/Text.h"
+#include "shell/Guida.h"
+
+#include <QAbstractTableModel>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+
+// The grid's cells as the view asks for them: the row number, then the grid's texts,
+// decoded only for the cells on screen.
+class ExportGridModel : public QAbstractTableModel {
+public:
+    ExportGridModel(QObject* parent, ExportGrid& grid, const std::vector<ExportColumn>& columns)
+        : QAbstractTableModel(parent)
+        , m_grid(grid)
+        , m_columns(columns)
+    {
+    }
+
+    void beginFill() { beginResetModel(); }
+    void endFill() { endResetModel(); }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_grid.rows();
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_columns.size()) + 1;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return QVariant();
+        if (index.column() == 0)
+            return QString::number(index.row() + 1);
+        return m_grid.text(index.row(), index.column() - 1);
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+            return false;
+        m_grid.setText(index.row(), index.column() - 1, value.toString());
+        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (index.column() > 0 && m_columns[size_t(index.column() - 1)].editable)
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || section > int(m_columns.size()))
+            return QVariant();
+        if (role == Qt::DisplayRole)
+            return section == 0 ? QStringLiteral("N.") : m_columns[size_t(section - 1)].gridTitle;
+        // The column's name, for whoever looks a column up by it.
+        if (role == Qt::UserRole)
+            return section == 0 ? QStringLiteral("colNum") : m_columns[size_t(section - 1)].name;
+        return QVariant();
+    }
+
+private:
+    ExportGrid& m_grid;
+    const std::vector<ExportColumn>& m_columns;
+};
+
+void ExportTable::commitEditing()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+namespace {
+
+const QColor Background(0xEE, 0xED, 0xED);
+const QColor SlateBlue(0x6A, 0x5A, 0xCD);
+
+} // namespace
+
+TExportWindow::TExportWindow(QWidget* owner, ExportSpec spec)
+    : TForm(owner, Frame::FixedScreen, QSize(ClientWidth, ClientHeight))
+    , m_spec(std::move(spec))
+{
+    setObjectName(m_spec.name);
+    setWindowTitle(m_spec.caption);
+    setFont(Fonts::Of(QStringLiteral("Verdana"), 9));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Background);
+    setPalette(pal);
+
+    shpTestata = new QFrame(this);
+    shpTestata->setObjectName(QStringLiteral("shpTestata"));
+    shpTestata->setGeometry(0, 0, ClientWidth, 80);
+    shpTestata->setStyleSheet(QStringLiteral("QFrame#shpTestata { background: #ffffff; border-bottom: 1px solid #c8c6c6; }"));
+
+    imgLogo = new TPicture(shpTestata, QStringLiteral("imgLogo"), Pictures::Svg(m_spec.picture, QSize(64, 64)));
+    imgLogo->setGeometry(14, 8, 64, 64);
+    auto* heading = new QLabel(Text::Trim(m_spec.caption), shpTestata);
+    heading->setObjectName(QStringLiteral("lblIntestazione"));
+    heading->setFont(Fonts::Of(QStringLiteral("Verdana"), 13, true));
+    heading->setStyleSheet(QStringLiteral("color: #1f6f43; background: transparent;"));
+    heading->setWordWrap(true);
+    heading->setGeometry(90, 8, 520, 64);
+    heading->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    icoHand = new TPicture(shpTestata, QStringLiteral("icoHand"), Pictures::Svg(QStringLiteral("mano"), QSize(40, 40)));
+    icoHand->setGeometry(624, 20, 40, 40);
+    auto command = [this](const char* name, const char* picture, int x) {
+        auto* p = new TPicture(shpTestata, QString::fromLatin1(name), Pictures::Svg(QString::fromLatin1(picture), QSize(48, 48)));
+        p->setGeometry(x, 16, 48, 48);
+        return p;
+    };
+    cmdEsporta = command("cmdEsporta", "cmd_esporta", 680);
+    cmdGuida = command("cmdGuida", "cmd_guida", 740);
+    cmdEsci = command("cmdEsci", "cmd_esci", 800);
+    cmdEsporta->setClick([this] { cmdEsportaClick(); });
+    cmdGuida->setClick([this] { cmdGuidaClick(); });
+    cmdEsci->setClick([this] { cmdEsciClick(); });
+
+    grdRecords = new ExportTable(this);
+    grdRecords->setObjectName(QStringLiteral("grdRecords"));
+    grdRecords->setGeometry(10, 90, ClientWidth - 20, 418);
+    m_model = new ExportGridModel(this, m_grid, m_spec.columns);
+    grdRecords->setModel(m_model);
+    grdRecords->setAlternatingRowColors(true);
+    grdRecords->setWordWrap(false);
+    grdRecords->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grdRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                | QAbstractItemView::AnyKeyPressed);
+    grdRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    grdRecords->verticalHeader()->hide();
+    // Fixed heights and widths: nothing is measured row by row, whatever the archive's size.
+    grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdRecords->verticalHeader()->setMinimumSectionSize(RowHeight);
+    grdRecords->verticalHeader()->setDefaultSectionSize(RowHeight);
+    grdRecords->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grdRecords->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grdRecords->horizontalHeader()->setHighlightSections(false);
+    grdRecords->setColumnWidth(0, 60);
+    for (size_t i = 0; i < m_spec.columns.size(); ++i)
+        grdRecords->setColumnWidth(int(i) + 1, m_spec.columns[i].gridWidth);
+    grdRecords->setStyleSheet(QStringLiteral("QTableView { background: #ffffff; alternate-background-color: #eef3fa; "
+                                             "gridline-color: #d4d4d4; }"));
+
+    shpInfo = new QFrame(this);
+    shpInfo->setObjectName(QStringLiteral("shpInfo"));
+    shpInfo->setGeometry(0, ClientHeight - 42, ClientWidth, 42);
+    shpInfo->setStyleSheet(QStringLiteral("QFrame#shpInfo { background: %1; }").arg(SlateBlue.name()));
+    panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), shpInfo);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setFont(Fonts::Of(QStringLiteral("Tahoma"), 12));
+    panInfo->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+    panInfo->setIndent(14);
+    panInfo->setGeometry(0, 0, ClientWidth, 42);
+    panInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    setHint(cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+    setHint(cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    setHint(cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro."));
+    setMouseTracking(true);
+    for (QWidget* area : {static_cast<QWidget*>(shpTestata), static_cast<QWidget*>(imgLogo),
+                          static_cast<QWidget*>(icoHand), static_cast<QWidget*>(shpInfo),
+                          grdRecords->viewport(), static_cast<QWidget*>(grdRecords->horizontalHeader())})
+        clearsHint(area);
+}
+
+TExportWindow::~TExportWindow() = default;
+
+void TExportWindow::setHint(QWidget* control, const QString& hint)
+{
+    m_hints.insert(control, hint);
+    control->setMouseTracking(true);
+    control->installEventFilter(this);
+}
+
+void TExportWindow::clearsHint(QWidget* area)
+{
+    m_hintClearers.insert(area);
+    area->setMouseTracking(true);
+    area->installEventFilter(this);
+}
+
+void TExportWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    panInfo->clear();
+    TForm::mouseMoveEvent(event);
+}
+
+bool TExportWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type t = event->type();
+    if (t == QEvent::Enter || t == QEvent::MouseMove) {
+        const auto hint = m_hints.constFind(watched);
+        if (hint != m_hints.constEnd()) {
+            panInfo->setText(*hint);
+            // Passed on, a plain move would reach the band below, which clears the hint.
+            if (t == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+                return true;
+        } else if (t == QEvent::MouseMove && m_hintClearers.contains(watched)) {
+            panInfo->clear();
+        }
+    }
+    return TForm::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------
+// Showing the archive
+
+void TExportWindow::FormShow() { fillGrid(); }
+
+// One row per whole record, in file order. A failing archive ends the filling
+// silently: the grid holds the rows read so far, and only those are exported.
+void TExportWindow::fillGrid()
+{
+    m_model->beginFill();
+    m_grid.reset(*m_spec.table, m_spec.columns);
+    const QString path = m_spec.archive();
+    if (!path.isEmpty())
+        ArchiveScan::Scan(path, m_spec.table->size(), [this](const char* record, qint64) { m_grid.addRecord(record); });
+    m_model->endFill();
+}
+
+// ---------------------------------------------------------------------------------
+// Commands
+
+void TExportWindow::cmdEsportaClick()
+{
+    grdRecords->commitEditing();
+    if (!Msg::Question(EsportaXls::DomandaEsporta()))
+        return;
+    // Written beside the old file and put in its place at the end: a failed export
+    // leaves the previous file whole instead of half a document.
+    QSaveFile file(ProgramFolder::File(m_spec.fileName));
+    if (!file.open(QIODevice::WriteOnly) || !EsportaXls::Scrivi(file, m_spec.sheet, m_spec.columns, m_grid)
+        || !file.commit()) {
+        Msg::Notice(EsportaXls::ErroreEsportazione());
+        return;
+    }
+    if (Msg::Question(EsportaXls::DomandaApri()))
+        TMisc::Open(QStringLiteral("\"") + ProgramFolder::Path() + m_spec.fileName + QStringLiteral("\""));
+}
+
+void TExportWindow::cmdGuidaClick()
+{
+    const HelpText help = m_spec.help();
+    auto* dlg = new TfrmGuida(this);
+    dlg->lblTitolo->setText(help.title);
+    dlg->txtGuida->setPlainText(help.text());
+    dlg->ShowModal();
+    delete dlg;
+}
+
+void TExportWindow::cmdEsciClick() { Close(); }
