@@ -332,6 +332,7 @@ void TfrmClienti::buildFoot()
 
     panInfo = new QLabel(QString::fromUtf8("Pronto per archiviare una nuova scheda..."), strip);
     panInfo->setObjectName(QStringLiteral("panInfo"));
+    setStatusText(panInfo);
     panInfo->setFont(Fonts::Of(QStringLiteral("Arial"), 10, true));
     panInfo->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
     panInfo->setIndent(12);
@@ -424,47 +425,6 @@ void TfrmClienti::wireEdits()
     txtEmail->OnExit = [this] { txtEmail->replaceText(Text::Trim(txtEmail->text())); };
     for (TComboEdit* prov : {txtProvNasc, txtProvRes})
         prov->OnExit = [prov] { prov->replaceText(Text::UpperAZ(Text::Trim(prov->text()))); };
-}
-
-// ---------------------------------------------------------------------------------
-// Hints
-
-void TfrmClienti::setHint(QWidget* control, const QString& hint)
-{
-    m_hints.insert(control, hint);
-    control->setMouseTracking(true);
-    control->installEventFilter(this);
-}
-
-void TfrmClienti::clearsHint(QWidget* area)
-{
-    m_hintClearers.insert(area);
-    area->setMouseTracking(true);
-    area->installEventFilter(this);
-}
-
-void TfrmClienti::mouseMoveEvent(QMouseEvent* event)
-{
-    panInfo->clear();
-    TForm::mouseMoveEvent(event);
-}
-
-bool TfrmClienti::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type t = event->type();
-    if (t == QEvent::Enter || t == QEvent::MouseMove) {
-        auto hint = m_hints.constFind(watched);
-        if (hint != m_hints.constEnd()) {
-            panInfo->setText(*hint);
-            // A plain move stops here: passed on, it would reach the frame below, which
-            // clears the hint again.
-            if (t == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
-                return true;
-        } else if (t == QEvent::MouseMove && m_hintClearers.contains(watched)) {
-            panInfo->clear();
-        }
-    }
-    return TForm::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------

@@ -2,8 +2,6 @@
 
 #include "platform/Form.h"
 
-#include <QHash>
-#include <QSet>
 #include <memory>
 
 class CardProtocol;
@@ -124,8 +122,6 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void FormCreate();
@@ -133,12 +129,8 @@ private:
     void buildCommands();
     void buildFoot();
     void wireEdits();
-    void setHint(QWidget* control, const QString& hint);
-    void clearsHint(QWidget* area);
 
     std::unique_ptr<CardProtocol> m_protocol;
-    QHash<QObject*, QString> m_hints;
-    QSet<QObject*> m_hintClearers;
 };
 
 extern TfrmClienti* frmClienti;

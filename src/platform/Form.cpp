@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -169,4 +171,44 @@ void TForm::keyPressEvent(QKeyEvent* e)
     default:
         QDialog::keyPressEvent(e);
     }
+}
+
+void TForm::setHint(QWidget* control, const QString& hint)
+{
+    m_hints.insert(control, hint);
+    control->setMouseTracking(true);
+    control->installEventFilter(this);
+}
+
+void TForm::clearsHint(QWidget* area)
+{
+    m_hintClearers.insert(area);
+    area->setMouseTracking(true);
+    area->installEventFilter(this);
+}
+
+// The window's own background clears the hint.
+void TForm::mouseMoveEvent(QMouseEvent* e)
+{
+    if (m_status)
+        m_status->clear();
+    QDialog::mouseMoveEvent(e);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* e)
+{
+    const QEvent::Type t = e->type();
+    if (m_status && (t == QEvent::Enter || t == QEvent::MouseMove)) {
+        const auto hint = m_hints.constFind(watched);
+        if (hint != m_hints.constEnd()) {
+            m_status->setText(*hint);
+            // A plain move stops here: passed on, it would reach the area below, which
+            // clears the hint again.
+            if (t == QEvent::MouseMove && static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton)
+                return true;
+        } else if (t == QEvent::MouseMove && m_hintClearers.contains(watched)) {
+            m_status->clear();
+        }
+    }
+    return QDialog::eventFilter(watched, e);
 }

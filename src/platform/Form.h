@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QSet>
 #include <QSize>
+
+class QLabel;
 
 // How a window is framed: maximised with the desktop's title-bar buttons, or fixed
 // without any title-bar button, centred on the screen or on its owner.
@@ -33,16 +37,27 @@ public:
     void addFooter(QWidget* strip);
 
 protected:
+    // Status hints: the pointer over a control writes its one-line hint into the
+    // window's status text; over the background or an area marked here it clears it.
+    void setStatusText(QLabel* status) { m_status = status; }
+    void setHint(QWidget* control, const QString& hint);
+    void clearsHint(QWidget* area);
+
     virtual void FormShow() {}
     virtual void FormClose() {}
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void centre();
     Frame m_frame;
     QWidget* m_page = nullptr;
+    QLabel* m_status = nullptr;
+    QHash<QObject*, QString> m_hints;
+    QSet<QObject*> m_hintClearers;
     bool m_closing = false;
 };

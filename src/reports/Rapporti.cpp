@@ -162,6 +162,7 @@ TfrmRapporti::TfrmRapporti(QWidget* owner)
     panInfo->setAutoFillBackground(true);
     panInfo->setFont(Fonts::Of(QStringLiteral("Arial"), 9, true));
     panInfo->setIndent(8);
+    setStatusText(panInfo);
     QPalette ip = panInfo->palette();
     ip.setColor(QPalette::Window, ToolbarBlue);
     ip.setColor(QPalette::WindowText, Qt::white);
@@ -570,48 +571,6 @@ void TfrmRapporti::wireGeneralEdits()
     auto trimEmail = [this] { txtEmailLab->replaceText(Text::Trim(txtEmailLab->text())); };
     txtEmailLab->OnKeyUp = [trimEmail](int) { trimEmail(); };
     txtEmailLab->OnExit = trimEmail;
-}
-
-// ---------------------------------------------------------------------------------
-// Hints
-
-void TfrmRapporti::setHint(QWidget* control, const QString& hint)
-{
-    m_hints.insert(control, hint);
-    control->setMouseTracking(true);
-    control->installEventFilter(this);
-}
-
-void TfrmRapporti::clearsHint(QWidget* area)
-{
-    m_hintClearers.insert(area);
-    area->setMouseTracking(true);
-    area->installEventFilter(this);
-}
-
-// The window's own background (FormMouseMove).
-void TfrmRapporti::mouseMoveEvent(QMouseEvent* event)
-{
-    panInfo->clear();
-    TForm::mouseMoveEvent(event);
-}
-
-bool TfrmRapporti::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type t = event->type();
-    if (t == QEvent::Enter || t == QEvent::MouseMove) {
-        auto hint = m_hints.constFind(watched);
-        if (hint != m_hints.constEnd()) {
-            panInfo->setText(*hint);
-            // A plain move stops here: passed on, it would reach the frame below,
-            // which clears the hint again.
-            if (t == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
-                return true;
-        } else if (t == QEvent::MouseMove && m_hintClearers.contains(watched)) {
-            panInfo->clear();
-        }
-    }
-    return TForm::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------

@@ -2,8 +2,6 @@
 
 #include "platform/Form.h"
 
-#include <QHash>
-#include <QSet>
 #include <memory>
 
 class CardProtocol;
@@ -135,8 +133,6 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void FormCreate();
@@ -151,15 +147,11 @@ private:
     // The VAT number and fiscal code with their check pictures; suffix "Lab" for the laboratory's.
     void taxCodes(QWidget* parent, const QString& suffix, TEdit*& partitaIva, TPicture*& btnIva, TEdit*& codFisc,
                   TPicture*& btnCf);
-    void setHint(QWidget* control, const QString& hint);
-    void clearsHint(QWidget* area);
 
     void showGeneralPage();
     void openDatePicker(const QString& tag);
 
     std::unique_ptr<CardProtocol> m_protocol;
-    QHash<QObject*, QString> m_hints;
-    QSet<QObject*> m_hintClearers;
     QWidget* m_toolbar = nullptr;
 };
 
