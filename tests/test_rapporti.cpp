@@ -892,7 +892,7 @@ void TestRapporti::toolbarOpeners()
     click(frmRapporti->cmdStampa);
     QCOMPARE(s.env.modalRuns, QStringList({"TfrmNumerazione", "TfrmAnteprimaRap", "TfrmStampaRap"}));
     // The commands of later work are there, and do nothing yet.
-    for (const char* name : {"cmdTrova", "cmdFile", "cmdImporta", "cmdNonConsegnati", "cmdEsporta", "cmdGuida", "btnLogo", "impCliente"})
+    for (const char* name : {"cmdTrova", "cmdFile", "cmdImporta", "cmdNonConsegnati", "cmdEsporta", "impCliente"})
         click(control<TPicture>(QString::fromLatin1(name)));
     QCOMPARE(s.env.modalRuns.size(), 3);
     QVERIFY(s.env.messages.isEmpty());

@@ -3,6 +3,7 @@
 #include "common/CardProtocol.h"
 #include "customers/ComboEdit.h"
 #include "customers/ExpClienti.h"
+#include "customers/StampaCliente.h"
 #include "customers/core/SchedaCliente.h"
 #include "platform/Controls.h"
 #include "platform/Misc.h"
@@ -446,11 +447,13 @@ void TfrmClienti::cmdFileClick() { OpenAttachments(this, QStringLiteral("clienti
 
 // Later commands: their pictures carry their hints already.
 void TfrmClienti::cmdTrovaClick() {}
-void TfrmClienti::cmdAnteprimaClick() {}
-void TfrmClienti::cmdStampaClick() {}
-void TfrmClienti::cmdPDFClick() {}
 void TfrmClienti::cmdRicontattaClick() {}
 void TfrmClienti::cmdEsportaClick() { ApriEsportaClienti(this); }
+
+// The customer sheet of the fields as they stand, saved or not.
+void TfrmClienti::cmdAnteprimaClick() { StampaCliente::Anteprima(this); }
+void TfrmClienti::cmdStampaClick() { StampaCliente::Stampa(this); }
+void TfrmClienti::cmdPDFClick() { StampaCliente::Pdf(this); }
 
 void TfrmClienti::cmdGuidaClick()
 {

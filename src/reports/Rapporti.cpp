@@ -13,13 +13,16 @@
 #include "report_outputs/AnteprimaRap.h"
 #include "report_outputs/ExpRapporti.h"
 #include "report_outputs/StampaRap.h"
+#include "reports/Logo.h"
 #include "reports/Numerazione.h"
+#include "reports/core/GuidaRapporti.h"
 #include "reports/core/Impostazioni.h"
 #include "reports/core/SchedaRapporto.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/Calendario.h"
 #include "shell/Checkers.h"
+#include "shell/Guida.h"
 #include "templates/ImportaParametri.h"
 
 #include <QCheckBox>
@@ -27,6 +30,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -242,6 +246,7 @@ void TfrmRapporti::buildToolbar()
     cmdAnteprima->setClick([this] { cmdAnteprimaClick(); });
     cmdStampa->setClick([this] { cmdStampaClick(); });
     cmdNumerazione->setClick([this] { cmdNumerazioneClick(); });
+    cmdGuida->setClick([this] { cmdGuidaClick(); });
     cmdEsporta->setClick([this] { ApriEsportaRapporti(this); });
     cmdImporta->setClick([this] { ApriImportaParametri(this); });
     cmdFile->setClick([this] { OpenAttachments(this, QStringLiteral("rapporti")); });
@@ -301,7 +306,7 @@ void TfrmRapporti::buildGeneralPage()
     btnLogo = new TPicture(lab, QStringLiteral("btnLogo"),
                            Pictures::Svg(QStringLiteral("btn_logo"), QSize(96, 96)));
     btnLogo->setGeometry(8, 8, 96, 96);
-    btnLogo->setClick([] {});
+    btnLogo->setClick([this] { btnLogoClick(); });
     setHint(btnLogo, QString::fromUtf8("Carica il logo da inserire nelle stampe dei rapporti di prova."));
     txtLaboratorio = captionedEdit(lab, QStringLiteral("txtLaboratorio"),
                                    QString::fromUtf8("Denominazione Laboratorio analisi:"), 116, 4, 496);
@@ -624,6 +629,18 @@ void TfrmRapporti::btnOraRicClick()
 void TfrmRapporti::openDatePicker(const QString& tag) { ApriCalendario(this, tag); }
 
 void TfrmRapporti::cmdNumerazioneClick() { ApriNumerazione(this); }
+
+// The dialog writes "Logo.bmp"; the next preview or print reads it again.
+void TfrmRapporti::btnLogoClick() { ApriLogo(this); }
+
+void TfrmRapporti::cmdGuidaClick()
+{
+    auto* dlg = new TfrmGuida(this);
+    dlg->lblTitolo->setText(GuidaRapporti::Titolo());
+    dlg->txtGuida->setPlainText(GuidaRapporti::Testo());
+    dlg->ShowModal();
+    delete dlg;
+}
 
 void TfrmRapporti::cmdAnteprimaClick() { ApriAnteprimaRap(this); }
 

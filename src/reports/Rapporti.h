@@ -120,6 +120,8 @@ public:
     void cmdAvantiClick();
     void cmdUltimoClick();
     void cmdNumerazioneClick();
+    void btnLogoClick();
+    void cmdGuidaClick();
     void cmdAnteprimaClick();
     void cmdStampaClick();
     void cmdEsciClick();

@@ -9,6 +9,7 @@
 #include "report_outputs/ExpRapporti.h"
 #include "report_outputs/StampaRap.h"
 #include "reports/MenuRapporti.h"
+#include "reports/Logo.h"
 #include "reports/Numerazione.h"
 #include "reports/Rapporti.h"
 #include "shell/Calendario.h"
@@ -23,9 +24,11 @@
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
+#include "templates/AnteprimaPar.h"
 #include "templates/ExpParametri.h"
 #include "templates/ImportaParametri.h"
 #include "templates/Parametri.h"
+#include "templates/StampaPar.h"
 #include "templates/TrovaParametri.h"
 
 // Windows join this list in their place as they are built; the order is the
@@ -42,8 +45,8 @@ void RegisterForms()
     Application::CreateForm(frmAllegaCartella); // 8
     Application::CreateForm(frmTrovaParametri); // 9
     Application::CreateForm(frmExpParametri); // 10
-    // 11 Application::CreateForm(frmAnteprimaPar);
-    // 12 Application::CreateForm(frmStampaPar);
+    Application::CreateForm(frmAnteprimaPar); // 11
+    Application::CreateForm(frmStampaPar); // 12
     Application::CreateForm(frmClienti); // 13
     Application::CreateForm(frmCodFisc); // 14
     Application::CreateForm(frmPartitaIva); // 15
@@ -60,7 +63,7 @@ void RegisterForms()
     Application::CreateForm(frmExpRapporti); // 26
     // 27 Application::CreateForm(frmNonConsegnati);
     // 28 Application::CreateForm(frmTrovaRapporti);
-    // 29 Application::CreateForm(frmLogo);
+    Application::CreateForm(frmLogo); // 29
     Application::CreateForm(frmAnteprimaRap); // 30
     Application::CreateForm(frmStampaRap); // 31
 }

@@ -9,7 +9,9 @@
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "shell/core/TestiGuida.h"
+#include "templates/AnteprimaPar.h"
 #include "templates/ExpParametri.h"
+#include "templates/StampaPar.h"
 #include "templates/TrovaParametri.h"
 #include "templates/core/SchedaModello.h"
 
@@ -514,9 +516,8 @@ void TfrmParametri::cmdFileClick() { OpenAttachments(this, QStringLiteral("param
 
 void TfrmParametri::cmdTrovaClick() { ApriTrovaParametri(this); }
 
-// The sheet and the export come later: their pictures carry their hints already.
-void TfrmParametri::cmdAnteprimaClick() {}
-void TfrmParametri::cmdStampaClick() {}
+void TfrmParametri::cmdAnteprimaClick() { ApriAnteprimaPar(this); }
+void TfrmParametri::cmdStampaClick() { ApriStampaPar(this); }
 void TfrmParametri::cmdEsportaClick() { ApriEsportaParametri(this); }
 
 void TfrmParametri::cmdGuidaClick()

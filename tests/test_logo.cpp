@@ -1,0 +1,419 @@
+#include <QtTest>
+
+#include <QImageReader>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+
+#include "platform/Controls.h"
+#include "report_outputs/AnteprimaRap.h"
+#include "report_outputs/RapportoSheetDialog.h"
+#include "reports/Logo.h"
+#include "reports/MenuRapporti.h"
+#include "reports/Rapporti.h"
+#include "shell/Avvio.h"
+#include "shell/Guida.h"
+#include "support/FileSizeLimit.h"
+#include "support/PrintDouble.h"
+#include "support/TestEnv.h"
+
+// The logo dialog as the laboratory uses it: opened from the report window's logo
+// picture, driven through its buttons, judged by the bytes of "Logo.bmp".
+
+namespace {
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+QImage solid(const QSize& size, const QColor& colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A photograph-like picture: every pixel differs from its neighbours.
+QImage photo(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    }
+    return image;
+}
+
+// The next widget that Tab reaches.
+QWidget* nextTabStop(QWidget* from)
+{
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(from->window()) && w->isEnabled())
+            return w;
+    }
+    return nullptr;
+}
+
+bool samePixels(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+struct Session {
+    TestEnv env;
+    Session()
+    {
+        frmAvvio = new TfrmAvvio(nullptr);
+        frmRapporti = new TfrmRapporti(nullptr);
+    }
+    ~Session()
+    {
+        delete frmRapporti;
+        frmRapporti = nullptr;
+        delete frmAvvio;
+        frmAvvio = nullptr;
+    }
+
+    // Clicks the report window's logo picture; the driver works the dialog it opens.
+    void logo(std::function<void(TfrmLogo*)> driver)
+    {
+        bool ran = false;
+        env.dialogs.push_back([&](QDialog* d) {
+            auto* dlg = qobject_cast<TfrmLogo*>(d);
+            QVERIFY(dlg);
+            ran = true;
+            driver(dlg);
+        });
+        click(frmRapporti->btnLogo);
+        QVERIFY(ran);
+    }
+
+    // What "Logo.bmp" holds, decoded; null when missing or not a bitmap.
+    QImage stored() const
+    {
+        QImageReader reader(env.file(QStringLiteral("Logo.bmp")));
+        if (reader.format() != "bmp")
+            return QImage();
+        return reader.read();
+    }
+};
+
+} // namespace
+
+class TestLogo : public QObject {
+    Q_OBJECT
+private slots:
+    void dialogWindow();
+    void shownAtOpening_data();
+    void shownAtOpening();
+    void commands_data();
+    void commands();
+    void largeJpegStoredWhole();
+    void cancelLeavesFileAsItWas_data();
+    void cancelLeavesFileAsItWas();
+    void failedSaveKeepsOldLogo();
+    void nextPreviewPrintsNewLogo();
+    void reportWindowPictures_data();
+    void reportWindowPictures();
+    void reportWindowHelp();
+};
+
+void TestLogo::dialogWindow()
+{
+    Session s;
+    s.logo([](TfrmLogo* d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral(" Impostazione Logo Ditta"));
+        QCOMPARE(d->frame(), Frame::FixedOwner);
+        QCOMPARE(d->size(), QSize(362, 371));
+        QCOMPARE(d->imgLogo->size(), QSize(298, 186));
+        QCOMPARE(d->lblRigo01->text(), QStringLiteral("Caricare il logo della Ditta in formato Jpeg o Bitmap"));
+        QCOMPARE(d->lblRigo02->text(), QStringLiteral("con dimensioni uguali a 298x186 pixel."));
+        QCOMPARE(d->btnAnnulla->text(), QStringLiteral("Annulla"));
+        QCOMPARE(d->btnSfoglia->text(), QStringLiteral("Sfoglia..."));
+        QCOMPARE(d->btnApplica->text(), QStringLiteral("Applica e chiudi"));
+        // Left to right: Annulla, Sfoglia..., Applica e chiudi; Tab runs Applica, Annulla, Sfoglia.
+        QVERIFY(d->btnAnnulla->x() < d->btnSfoglia->x() && d->btnSfoglia->x() < d->btnApplica->x());
+        QTRY_COMPARE(QApplication::focusWidget(), d->btnApplica);
+        QCOMPARE(nextTabStop(d->btnApplica), d->btnAnnulla);
+        QCOMPARE(nextTabStop(d->btnAnnulla), d->btnSfoglia);
+        // The badge lies over the bottom-left corner of the picture, the eraser over the bottom-right.
+        const QRect area(d->imgLogo->mapTo(d, QPoint(0, 0)), d->imgLogo->size());
+        const QRect badge(d->imgEuro->mapTo(d, QPoint(0, 0)), d->imgEuro->size());
+        const QRect eraser(d->btnCancLogo->mapTo(d, QPoint(0, 0)), d->btnCancLogo->size());
+        QVERIFY(area.contains(badge) && area.contains(eraser));
+        QVERIFY(badge.center().x() < area.center().x() && badge.center().y() > area.center().y());
+        QVERIFY(eraser.center().x() > area.center().x() && eraser.center().y() > area.center().y());
+        QCOMPARE(d->imgTemp->Bitmap().size(), QSize(298, 186));
+        QVERIFY(samePixels(d->imgBianco->Bitmap(), solid(QSize(2, 2), Qt::white)));
+        click(d->btnAnnulla);
+        QVERIFY(!d->isVisible());
+    });
+    QVERIFY(s.env.messages.isEmpty());
+}
+
+// What the dialog shows when it opens, by what "Logo.bmp" holds.
+void TestLogo::shownAtOpening_data()
+{
+    QTest::addColumn<QByteArray>("file"); // "" for no file
+    QTest::addColumn<bool>("builtIn");
+    QByteArray bmp;
+    {
+        QBuffer b(&bmp);
+        b.open(QIODevice::WriteOnly);
+        solid(QSize(10, 5), Qt::red).save(&b, "BMP");
+    }
+    QTest::newRow("stored logo") << bmp << false;
+    QTest::newRow("missing") << QByteArray() << true;
+    QTest::newRow("not a picture") << QByteArray("questo non e' un'immagine") << true;
+    QTest::newRow("cut short") << bmp.left(40) << true;
+}
+
+void TestLogo::shownAtOpening()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, builtIn);
+    Session s;
+    if (!file.isEmpty())
+        s.env.write(QStringLiteral("Logo.bmp"), file);
+    s.logo([&](TfrmLogo* d) {
+        const QImage expected = builtIn ? RapportoSheetDialog::DefaultLogo() : solid(QSize(10, 5), Qt::red);
+        QVERIFY(samePixels(d->imgLogo->Bitmap(), expected));
+        click(d->btnAnnulla);
+    });
+    QVERIFY(s.env.messages.isEmpty());
+    // Looking changes nothing on disk.
+    QCOMPARE(s.env.read(QStringLiteral("Logo.bmp")), file);
+}
+
+// A sequence of commands, then "Applica e chiudi": what "Logo.bmp" becomes.
+void TestLogo::commands_data()
+{
+    QTest::addColumn<QStringList>("steps"); // pick:<file> | cancel | eraser | badge
+    QTest::addColumn<QString>("result"); // builtin | white | red | green | blue (the logo stored before)
+    QTest::newRow("apply at once, no logo before") << QStringList{"nologo"} << "builtin";
+    QTest::newRow("apply at once, a logo before") << QStringList() << "blue";
+    QTest::newRow("jpeg chosen") << QStringList{"pick:verde.jpg"} << "green";
+    QTest::newRow("bitmap chosen") << QStringList{"pick:rosso.bmp"} << "red";
+    QTest::newRow("bitmap under another name") << QStringList{"pick:rosso_bmp.jpg"} << "red";
+    QTest::newRow("not a picture") << QStringList{"pick:testo.jpg"} << "builtin";
+    QTest::newRow("missing file") << QStringList{"pick:sparito.jpg"} << "builtin";
+    QTest::newRow("picker cancelled keeps the picture") << QStringList{"pick:rosso.bmp", "cancel"} << "red";
+    QTest::newRow("eraser") << QStringList{"eraser"} << "white";
+    QTest::newRow("eraser after a choice") << QStringList{"pick:verde.jpg", "eraser"} << "white";
+    QTest::newRow("badge after a choice") << QStringList{"pick:rosso.bmp", "badge"} << "builtin";
+    QTest::newRow("eraser, then badge") << QStringList{"eraser", "badge"} << "builtin";
+    QTest::newRow("erasing twice leaves the white picture whole") << QStringList{"eraser", "eraser"} << "white";
+}
+
+void TestLogo::commands()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, result);
+    Session s;
+    QTemporaryDir pictures;
+    const QString dir = pictures.path() + QLatin1Char('/');
+    QVERIFY(solid(QSize(40, 30), QColor(0, 160, 0)).save(dir + "verde.jpg", "JPG", 100));
+    QVERIFY(solid(QSize(12, 8), Qt::red).save(dir + "rosso.bmp", "BMP"));
+    QVERIFY(solid(QSize(12, 8), Qt::red).save(dir + "rosso_bmp.jpg", "BMP"));
+    {
+        QFile text(dir + "testo.jpg");
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("nessuna immagine qui");
+    }
+    // Something stored before, so that every result is a real replacement.
+    if (!steps.contains("nologo"))
+        QVERIFY(solid(QSize(3, 3), Qt::blue).save(s.env.file("Logo.bmp"), "BMP"));
+
+    s.logo([&](TfrmLogo* d) {
+        for (const QString& step : steps) {
+            if (step.startsWith("pick:")) {
+                s.env.picks.push_back(TestEnv::Chosen(dir + step.mid(5)));
+                click(d->btnSfoglia);
+            } else if (step == "cancel") {
+                s.env.picks.push_back(TestEnv::Cancelled());
+                click(d->btnSfoglia);
+            } else if (step == "eraser") {
+                click(d->btnCancLogo);
+            } else if (step == "badge") {
+                click(d->imgEuro);
+            }
+        }
+        click(d->btnApplica);
+        QVERIFY(!d->isVisible());
+    });
+
+    QImage expected;
+    if (result == "builtin")
+        expected = RapportoSheetDialog::DefaultLogo();
+    else if (result == "white")
+        expected = solid(QSize(2, 2), Qt::white);
+    else if (result == "red")
+        expected = solid(QSize(12, 8), Qt::red);
+    else if (result == "blue")
+        expected = solid(QSize(3, 3), Qt::blue);
+    const QImage stored = s.stored();
+    QVERIFY2(!stored.isNull(), "Logo.bmp is not a bitmap");
+    if (result == "green") {
+        // A JPEG's colours come back within its rounding.
+        QCOMPARE(stored.size(), QSize(40, 30));
+        const QColor c = stored.pixelColor(20, 15);
+        QVERIFY2(c.red() < 8 && qAbs(c.green() - 160) < 8 && c.blue() < 8, qPrintable(c.name()));
+    } else {
+        QVERIFY(samePixels(stored, expected));
+    }
+    for (const TestEnv::PickerShown& p : s.env.pickers) {
+        QCOMPARE(p.title, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."));
+        QCOMPARE(p.filter, QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
+    }
+    QVERIFY(s.env.messages.isEmpty());
+}
+
+// A photograph larger than the logo frame is neither scaled nor cropped.
+void TestLogo::largeJpegStoredWhole()
+{
+    Session s;
+    QTemporaryDir pictures;
+    const QString jpeg = pictures.path() + "/foto.jpeg";
+    const QImage original = photo(QSize(1024, 768));
+    QVERIFY(original.save(jpeg, "JPG", 95));
+    const QImage decoded(jpeg);
+    s.logo([&](TfrmLogo* d) {
+        s.env.picks.push_back(TestEnv::Chosen(jpeg));
+        click(d->btnSfoglia);
+        QCOMPARE(d->imgLogo->Bitmap().size(), QSize(1024, 768));
+        click(d->btnApplica);
+    });
+    const QByteArray bytes = s.env.read(QStringLiteral("Logo.bmp"));
+    QVERIFY(bytes.startsWith("BM"));
+    const QImage stored = s.stored();
+    QCOMPARE(stored.size(), QSize(1024, 768));
+    // The bitmap holds exactly the decoded photograph.
+    QVERIFY(samePixels(stored, decoded));
+}
+
+void TestLogo::cancelLeavesFileAsItWas_data()
+{
+    QTest::addColumn<bool>("before");
+    QTest::newRow("a logo stored") << true;
+    QTest::newRow("no logo yet") << false;
+}
+
+void TestLogo::cancelLeavesFileAsItWas()
+{
+    QFETCH(bool, before);
+    Session s;
+    QTemporaryDir pictures;
+    QVERIFY(solid(QSize(12, 8), Qt::red).save(pictures.path() + "/rosso.bmp", "BMP"));
+    if (before)
+        QVERIFY(solid(QSize(3, 3), Qt::blue).save(s.env.file("Logo.bmp"), "BMP"));
+    const QByteArray old = s.env.read(QStringLiteral("Logo.bmp"));
+    s.logo([&](TfrmLogo* d) {
+        s.env.picks.push_back(TestEnv::Chosen(pictures.path() + "/rosso.bmp"));
+        click(d->btnSfoglia);
+        click(d->btnCancLogo);
+        click(d->btnAnnulla);
+        QVERIFY(!d->isVisible());
+    });
+    QCOMPARE(s.env.exists(QStringLiteral("Logo.bmp")), before);
+    QCOMPARE(s.env.read(QStringLiteral("Logo.bmp")), old);
+}
+
+// A save that cannot be finished (a full disk) leaves the logo stored before byte for
+// byte and no half-written file beside it; the dialog closes all the same, silently.
+void TestLogo::failedSaveKeepsOldLogo()
+{
+    Session s;
+    QTemporaryDir pictures;
+    QVERIFY(photo(QSize(600, 400)).save(pictures.path() + "/grande.bmp", "BMP"));
+    QVERIFY(solid(QSize(3, 3), Qt::blue).save(s.env.file("Logo.bmp"), "BMP"));
+    const QByteArray old = s.env.read(QStringLiteral("Logo.bmp"));
+    s.logo([&](TfrmLogo* d) {
+        s.env.picks.push_back(TestEnv::Chosen(pictures.path() + "/grande.bmp"));
+        click(d->btnSfoglia);
+        FileSizeLimit limit(100000); // the new bitmap needs about 720 kB
+        QVERIFY(limit.active());
+        click(d->btnApplica);
+        QVERIFY(!d->isVisible());
+    });
+    QCOMPARE(s.env.read(QStringLiteral("Logo.bmp")), old);
+    QCOMPARE(QDir(s.env.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Logo.bmp"});
+    QVERIFY(s.env.messages.isEmpty());
+}
+
+// The next preview reads the new logo.
+void TestLogo::nextPreviewPrintsNewLogo()
+{
+    Session s;
+    PrintDouble printer;
+    s.logo([](TfrmLogo* d) {
+        click(d->btnCancLogo);
+        click(d->btnApplica);
+    });
+    s.env.dialogs.push_back([](QDialog* d) { click(d->findChild<QPushButton*>(QStringLiteral("btnStampa"))); });
+    click(frmRapporti->cmdAnteprima);
+    QCOMPARE(printer.jobs.size(), size_t(1));
+    const Report::Object* logo = printer.jobs.back().pages.front().find(QStringLiteral("imgLogo"));
+    QVERIFY(logo);
+    QVERIFY(samePixels(logo->picture, solid(QSize(2, 2), Qt::white)));
+}
+
+// Each picture of the report window opens its own dialog, modally, with the report
+// window as owner.
+void TestLogo::reportWindowPictures_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("logo") << "btnLogo" << "TfrmLogo";
+    QTest::newRow("help") << "cmdGuida" << "TfrmGuida";
+    QTest::newRow("attachments") << "cmdFile" << "TfrmAllegaCartella";
+    QTest::newRow("numbering") << "cmdNumerazione" << "TfrmNumerazione";
+    QTest::newRow("preview") << "cmdAnteprima" << "TfrmAnteprimaRap";
+    QTest::newRow("print") << "cmdStampa" << "TfrmStampaRap";
+    QTest::newRow("customer import") << "impCliente" << "TfrmTrovaClienti";
+    QTest::newRow("VAT number of the laboratory") << "btnPartitaIvaLab" << "TfrmPartitaIva";
+    QTest::newRow("fiscal code of the laboratory") << "btnCodFiscLab" << "TfrmCodFisc";
+    QTest::newRow("VAT number of the customer") << "btnPartitaIva" << "TfrmPartitaIva";
+    QTest::newRow("fiscal code of the customer") << "btnCodFisc" << "TfrmCodFisc";
+}
+
+void TestLogo::reportWindowPictures()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, dialog);
+    Session s;
+    frmRapporti->Show();
+    QWidget* owner = nullptr;
+    s.env.dialogs.push_back([&](QDialog* d) { owner = d->parentWidget(); });
+    click(frmRapporti->findChild<TPicture*>(picture));
+    QCOMPARE(s.env.modalRuns, QStringList{dialog});
+    QCOMPARE(owner, static_cast<QWidget*>(frmRapporti));
+}
+
+// The report window's help shows the title and text of the report area, the same as
+// the year prompt's help.
+void TestLogo::reportWindowHelp()
+{
+    Session s;
+    frmMenuRapporti = new TfrmMenuRapporti(nullptr);
+    QStringList titles;
+    QStringList texts;
+    for (int i = 0; i < 2; ++i) {
+        s.env.dialogs.push_back([&](QDialog* d) {
+            auto* dlg = qobject_cast<TfrmGuida*>(d);
+            QVERIFY(dlg);
+            titles << dlg->lblTitolo->text();
+            texts << dlg->txtGuida->toPlainText();
+            click(dlg->findChild<QPushButton*>(QStringLiteral("btnChiudi")));
+        });
+    }
+    click(frmRapporti->cmdGuida);
+    click(frmMenuRapporti->imgGuida);
+    delete frmMenuRapporti;
+    frmMenuRapporti = nullptr;
+    QCOMPARE(s.env.modalRuns, (QStringList{"TfrmGuida", "TfrmGuida"}));
+    QCOMPARE(titles, (QStringList{"Applicazione Rapporti di prova.", "Applicazione Rapporti di prova."}));
+    QCOMPARE(texts.first(), texts.last());
+    QVERIFY(texts.first().startsWith(QStringLiteral("L'applicazione Rapporti di prova consente")));
+}
+
+QTEST_MAIN(TestLogo)
+#include "test_logo.moc"
