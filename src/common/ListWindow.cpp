@@ -12,6 +12,7 @@
 
 #include <QAbstractListModel>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
@@ -197,9 +198,13 @@ bool TListWindow::FillList(Selector listed)
     m_listed = std::move(listed);
     const RowFormat& format = *m_spec.format;
     const Selector& accept = m_listed;
-    const bool ok = ArchiveScan::Scan(m_spec.archive(), format.recordSize(), [&](const char* record, qint64 n) {
+    const QString path = m_spec.archive();
+    // Room for every record of the archive at once: the block never moves while filling.
+    const qint64 records = QFileInfo(path).size() / format.recordSize();
+    m_rows.reserve(records, records * format.maxLength());
+    const bool ok = ArchiveScan::Scan(path, format.recordSize(), [&](const char* record, qint64 n) {
         if (accept(record))
-            m_rows.add(format.RigaElenco(record), n);
+            m_rows.add(format, record, n);
     });
     m_rows.finish();
     m_model->reset();
@@ -276,12 +281,14 @@ void TListWindow::btnStampaClick()
 
 void TListWindow::btnChiudiClick() { Close(); }
 
-bool TListWindow::FindRecord(int row, QByteArray& record, qint64& n) const
+bool TListWindow::RecordOf(int row, QByteArray& record, qint64& n) const
 {
+    if (row < 0 || row >= m_rows.size())
+        return false;
     const RowFormat& format = *m_spec.format;
     const QString key = Text::Trim(m_rows.text(row));
     const QString path = m_spec.archive();
-    n = m_rows.record(row);
+    n = m_rows.lastRecordOf(row);
     if (ArchiveScan::Read(path, format.recordSize(), n, record) && m_listed && m_listed(record.constData())
         && Text::Trim(format.RigaElenco(record.constData())) == key)
         return true;
@@ -304,7 +311,7 @@ void TListWindow::lstRecordsDblClick()
     if (row >= 0 && HasTarget()) {
         QByteArray record;
         qint64 n = 0;
-        if (FindRecord(row, record, n))
+        if (RecordOf(row, record, n))
             LoadRecord(record.constData(), n);
     }
     Close();

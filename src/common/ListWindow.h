@@ -70,6 +70,9 @@ public:
 
     // The summary of the rows as printed, in list order.
     Report::Pages Riepilogo() const;
+    // The record behind a row: the one the fill remembered, checked again against the
+    // row; a changed archive is searched again among the records the window lists.
+    bool RecordOf(int row, QByteArray& record, qint64& n) const;
 
     void btnTrovaClick();
     void txtTrovaKeyDown(int& key, QString& keyChar);
@@ -108,10 +111,6 @@ protected:
     const ListSpec m_spec;
 
 private:
-    // The record behind a row: the one the fill remembered, checked again against the
-    // row; a changed archive is searched again among the records the window lists.
-    bool FindRecord(int row, QByteArray& record, qint64& n) const;
-
     ListRows m_rows;
     ListRowsModel* m_model;
     Selector m_listed;

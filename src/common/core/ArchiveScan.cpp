@@ -16,7 +16,7 @@ bool OpenArchive(QFile& file, const QString& path)
 }
 
 // Enough records per read to go at the disk's pace, little enough to stay in cache.
-constexpr qint64 BlockBytes = qint64(1) << 20;
+constexpr qint64 BlockBytes = qint64(1) << 18;
 
 } // namespace
 

@@ -3,7 +3,11 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/Text.h"
 
-#include <QHash>
+#include <new>
+#include <stdlib.h>
+#include <sys/mman.h>
+#include <string.h>
+#include <string_view>
 
 #include <algorithm>
 #include <array>
@@ -42,9 +46,40 @@ void TrimmedBytes(const char* field, int capacity, const unsigned char*& begin, 
     length = e - b;
 }
 
+QString Decoded(const unsigned char* bytes, qsizetype length)
+{
+    const auto& page = CodePage();
+    QString text(length, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < length; ++i)
+        out[i] = page[bytes[i]];
+    return text;
+}
+
 constexpr char16_t FoldUp(char16_t c) { return (c >= 'a' && c <= 'z') ? char16_t(c - 32) : c; }
 constexpr char16_t FoldLower(char16_t c) { return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c; }
 constexpr unsigned char FoldDown(unsigned char c) { return (c >= 'A' && c <= 'Z') ? (c + 32) : c; }
+constexpr unsigned char FoldUpByte(unsigned char c) { return (c >= 'a' && c <= 'z') ? (c - 32) : c; }
+
+// Each byte's place in the list order: its character with a-z as A-Z, by code. Ranks
+// start at 1, so that a row that ends sorts before any longer one.
+const std::array<quint8, 256>& Ranks()
+{
+    static const std::array<quint8, 256> ranks = [] {
+        const auto& page = CodePage();
+        std::array<char16_t, 256> folded {};
+        for (int b = 0; b < 256; ++b)
+            folded[size_t(b)] = FoldUp(page[size_t(b)]);
+        std::array<char16_t, 256> sorted = folded;
+        std::sort(sorted.begin(), sorted.end());
+        auto end = std::unique(sorted.begin(), sorted.end());
+        std::array<quint8, 256> r {};
+        for (int b = 0; b < 256; ++b)
+            r[size_t(b)] = quint8(1 + (std::lower_bound(sorted.begin(), end, folded[size_t(b)]) - sorted.begin()));
+        return r;
+    }();
+    return ranks;
+}
 
 } // namespace
 
@@ -61,28 +96,49 @@ RowFormat::RowFormat(const RecordTable& table, std::vector<Part> parts)
         Q_ASSERT_X((p.width < 0) == (i + 1 == parts.size()), "RowFormat", "only the last column is open");
         if (!f)
             continue;
-        m_columns.push_back({p.separator, f->offset, f->capacity, p.width});
+        m_columns.push_back({Cp1252::Encode(p.separator), f->offset, f->capacity, p.width});
         m_fixed += int(p.separator.size()) + std::max(0, p.width);
+        m_max += int(p.separator.size()) + (p.width < 0 ? f->capacity : p.width);
     }
 }
 
 QString RowFormat::RigaElenco(const char* record) const
 {
-    const auto& page = CodePage();
-    QString row;
-    row.reserve(m_fixed + 64);
-    for (const Column& c : m_columns) {
-        row += c.separator;
-        const unsigned char* text = nullptr;
-        int length = 0;
-        TrimmedBytes(record + c.offset, c.capacity, text, length);
-        const int shown = c.width < 0 ? length : std::min(length, c.width);
-        for (int i = 0; i < shown; ++i)
-            row += QChar(page[text[i]]);
-        for (int i = shown; i < c.width; ++i)
-            row += QLatin1Char(' ');
+    QByteArray bytes(WriteRow(record, nullptr, 0), Qt::Uninitialized);
+    WriteRow(record, bytes.data(), bytes.size());
+    return Decoded(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+}
+
+qsizetype RowFormat::WriteRow(const char* record, char* out, qsizetype room) const
+{
+    struct Span {
+        const unsigned char* text;
+        int length;
+    };
+    Span spans[16];
+    const size_t columns = std::min<size_t>(m_columns.size(), 16);
+    qsizetype total = 0;
+    for (size_t c = 0; c < columns; ++c) {
+        const Column& col = m_columns[c];
+        TrimmedBytes(record + col.offset, col.capacity, spans[c].text, spans[c].length);
+        total += col.separator.size() + (col.width < 0 ? spans[c].length : col.width);
     }
-    return row;
+    if (total > room)
+        return total;
+    char* to = out;
+    for (size_t c = 0; c < columns; ++c) {
+        const Column& col = m_columns[c];
+        std::memcpy(to, col.separator.constData(), size_t(col.separator.size()));
+        to += col.separator.size();
+        const int shown = col.width < 0 ? spans[c].length : std::min(spans[c].length, col.width);
+        std::memcpy(to, spans[c].text, size_t(shown));
+        to += shown;
+        if (col.width > shown) {
+            std::memset(to, ' ', size_t(col.width - shown));
+            to += col.width - shown;
+        }
+    }
+    return total;
 }
 
 // ---------------------------------------------------------------------------------
@@ -147,46 +203,210 @@ FindResult TrovaInElenco(int count, int selected, const QString& typed, QString&
 // ---------------------------------------------------------------------------------
 // The rows of a list
 
-void ListRows::clear() { m_rows.clear(); }
+namespace {
 
-void ListRows::add(QString text, qint64 record)
+std::array<quint64, 2> Prefix(const unsigned char* bytes, quint32 length)
 {
+    const auto& rank = Ranks();
+    std::array<quint64, 2> p {};
+    for (quint32 i = 0; i < 16; ++i)
+        p[i / 8] = (p[i / 8] << 8) | (i < length ? rank[bytes[i]] : 0);
+    return p;
+}
+
+std::string_view Trimmed(const unsigned char* bytes, quint32 length)
+{
+    quint32 b = 0;
+    quint32 e = length;
+    while (b < e && bytes[b] <= 32)
+        ++b;
+    while (e > b && bytes[e - 1] <= 32)
+        --e;
+    return std::string_view(reinterpret_cast<const char*>(bytes) + b, e - b);
+}
+
+} // namespace
+
+void ListRows::Block::reserve(size_t n)
+{
+    if (n <= capacity)
+        return;
+    // A large block asks for large pages: a hundred thousand rows then cost a few
+    // page faults instead of thousands.
+    constexpr size_t Large = size_t(2) << 20;
+    char* grown = nullptr;
+    if (n >= 2 * Large) {
+        n = (n + Large - 1) / Large * Large;
+        void* p = nullptr;
+        if (::posix_memalign(&p, Large, n) != 0)
+            throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+        ::madvise(p, n, MADV_HUGEPAGE);
+#endif
+        grown = static_cast<char*>(p);
+        if (size > 0)
+            std::memcpy(grown, data, size);
+        std::free(data);
+    } else {
+        grown = static_cast<char*>(std::realloc(data, n));
+        if (!grown)
+            throw std::bad_alloc();
+    }
+    data = grown;
+    capacity = n;
+}
+
+void ListRows::Block::release()
+{
+    std::free(data);
+    data = nullptr;
+    size = capacity = 0;
+}
+
+void ListRows::clear()
+{
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    m_text.release();
+    m_folded.clear();
+}
+
+const unsigned char* ListRows::bytes(const Row& r) const
+{
+    return reinterpret_cast<const unsigned char*>(m_text.data) + r.offset;
+}
+
+void ListRows::reserve(qint64 rows, qint64 bytes)
+{
+    m_rows.reserve(size_t(rows));
+    m_text.reserve(size_t(bytes));
+}
+
+void ListRows::added(qsizetype start)
+{
+    if (!m_folded.isEmpty())
+        m_folded.clear();
     Row r;
-    r.key = Elenco::SortKey(text);
-    r.text = std::move(text);
-    r.record = record;
-    m_rows.push_back(std::move(r));
+    r.offset = quint32(start);
+    r.length = quint32(m_text.size - size_t(start));
+    r.prefix = Prefix(bytes(r), r.length);
+    r.record = 0;
+    m_rows.push_back(r);
+}
+
+void ListRows::add(const RowFormat& format, const char* record, qint64 n)
+{
+    const size_t start = m_text.size;
+    qsizetype length = format.WriteRow(record, m_text.data + start, qsizetype(m_text.capacity - start));
+    if (size_t(length) > m_text.capacity - start) {
+        m_text.reserve(std::max(2 * m_text.capacity, start + size_t(length)));
+        length = format.WriteRow(record, m_text.data + start, qsizetype(m_text.capacity - start));
+    }
+    m_text.size += size_t(length);
+    added(qsizetype(start));
+    m_rows.back().record = n;
+}
+
+void ListRows::add(const QString& text, qint64 n)
+{
+    const size_t start = m_text.size;
+    const QByteArray encoded = Cp1252::Encode(text);
+    m_text.reserve(std::max(2 * m_text.capacity, start + size_t(encoded.size())));
+    std::memcpy(m_text.data + start, encoded.constData(), size_t(encoded.size()));
+    m_text.size += size_t(encoded.size());
+    added(qsizetype(start));
+    m_rows.back().record = n;
+}
+
+QString ListRows::text(int i) const
+{
+    const Row& r = m_rows[size_t(i)];
+    return Decoded(bytes(r), r.length);
 }
 
 void ListRows::finish()
 {
-    // Twins first, while the rows are still in file order: the last one wins.
+    if (!m_folded.isEmpty())
+        m_folded.clear();
+    // Rows are appended in file order, so their place in the block breaks ties as a
+    // stable sort would.
+    const auto& rank = Ranks();
+    auto before = [this, &rank](const Row& a, const Row& b) {
+        if (a.prefix[0] != b.prefix[0])
+            return a.prefix[0] < b.prefix[0];
+        if (a.prefix[1] != b.prefix[1])
+            return a.prefix[1] < b.prefix[1];
+        const unsigned char* x = bytes(a);
+        const unsigned char* y = bytes(b);
+        const quint32 n = std::min(a.length, b.length);
+        for (quint32 i = 16; i < n; ++i) {
+            if (rank[x[i]] != rank[y[i]])
+                return rank[x[i]] < rank[y[i]];
+        }
+        if (a.length != b.length)
+            return a.length < b.length;
+        return a.offset < b.offset;
+    };
+    // First by the first two characters (one counting pass), then each group alone:
+    // the groups are small, so the comparisons are few and stay in the cache.
+    constexpr size_t Groups = 1 << 16;
+    std::vector<quint32> start(Groups + 1, 0);
+    for (const Row& r : m_rows)
+        ++start[size_t(r.prefix[0] >> 48) + 1];
+    for (size_t g = 0; g < Groups; ++g)
+        start[g + 1] += start[g];
+    std::vector<Row> grouped(m_rows.size());
     {
-        QHash<QStringView, qint64> last;
-        last.reserve(qsizetype(m_rows.size()));
-        auto trimmed = [](const QString& s) {
-            qsizetype b = 0;
-            qsizetype e = s.size();
-            while (b < e && s.at(b).unicode() <= 32)
-                ++b;
-            while (e > b && s.at(e - 1).unicode() <= 32)
-                --e;
-            return QStringView(s).mid(b, e - b);
-        };
+        std::vector<quint32> next(start.begin(), start.end() - 1);
         for (const Row& r : m_rows)
-            last.insert(trimmed(r.text), r.record);
-        for (Row& r : m_rows)
-            r.record = last.value(trimmed(r.text), r.record);
+            grouped[next[size_t(r.prefix[0] >> 48)]++] = r;
     }
-    // The keys fold a-z only, so comparing them code by code is the list order.
-    std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
+    for (size_t g = 0; g < Groups; ++g) {
+        if (start[g + 1] - start[g] > 1)
+            std::sort(grouped.begin() + start[g], grouped.begin() + start[g + 1], before);
+    }
+    m_rows.swap(grouped);
+}
+
+qint64 ListRows::lastRecordOf(int i) const
+{
+    const Row& row = m_rows[size_t(i)];
+    const std::string_view key = Trimmed(bytes(row), row.length);
+    qint64 last = row.record;
+    for (const Row& r : m_rows) {
+        if (r.record > last && r.length >= key.size() && Trimmed(bytes(r), r.length) == key)
+            last = r.record;
+    }
+    return last;
 }
 
 bool ListRows::contains(int i, const QString& key) const
 {
     if (key.isEmpty() || i < 0 || i >= size())
         return false;
-    return m_rows[size_t(i)].key.contains(key);
+    if (key != m_lastKey) {
+        m_lastKey = key;
+        m_lastKeyBytes.clear();
+        m_lastKeyPossible = true;
+        for (QChar c : key) {
+            const int code = Cp1252::CodeOf(c);
+            if (code < 0)
+                m_lastKeyPossible = false;
+            m_lastKeyBytes.append(char(FoldUpByte(static_cast<unsigned char>(code < 0 ? 0 : code))));
+        }
+    }
+    if (!m_lastKeyPossible)
+        return false;
+    // Folded once, at the first search, and kept until the rows change.
+    if (size_t(m_folded.size()) != m_text.size) {
+        m_folded = QByteArray(m_text.data, qsizetype(m_text.size));
+        for (char& c : m_folded)
+            c = char(FoldUpByte(static_cast<unsigned char>(c)));
+    }
+    const Row& r = m_rows[size_t(i)];
+    return ::memmem(m_folded.constData() + r.offset, r.length, m_lastKeyBytes.constData(),
+                    size_t(m_lastKeyBytes.size()))
+        != nullptr;
 }
 
 // ---------------------------------------------------------------------------------

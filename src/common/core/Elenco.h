@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -33,13 +35,18 @@ public:
     RowFormat(const RecordTable& table, std::vector<Part> parts);
 
     QString RigaElenco(const char* record) const;
+    // The same row in the code page's bytes, written to out when it fits in room;
+    // returns its length either way.
+    qsizetype WriteRow(const char* record, char* out, qsizetype room) const;
     int recordSize() const { return m_recordSize; }
     // Characters before the last column.
     int fixedLength() const { return m_fixed; }
+    // The longest row the format can build.
+    int maxLength() const { return m_max; }
 
 private:
     struct Column {
-        QString separator;
+        QByteArray separator; // in the code page
         int offset;
         int capacity;
         int width;
@@ -47,6 +54,7 @@ private:
     std::vector<Column> m_columns;
     int m_recordSize;
     int m_fixed = 0;
+    int m_max = 0;
 };
 
 namespace Elenco {
@@ -69,30 +77,63 @@ FindResult TrovaInElenco(int count, int selected, const QString& typed, QString&
 } // namespace Elenco
 
 // The rows of one list, with the record each came from. Rows are added in file
-// order and sorted once, at the end; each row then names the last listed record that
-// gives the same row (trimmed), the one a double click loads.
+// order and sorted once, at the end.
+//
+// The rows are kept as the code page's bytes, one after the other in one block (a
+// row's characters are the decoded bytes of its record's fields and the separators),
+// so that a list of a hundred thousand rows costs a few allocations, not one each.
 class ListRows {
 public:
     void clear();
-    void reserve(int n) { m_rows.reserve(size_t(n)); }
-    void add(QString text, qint64 record);
-    // Sorts (stable: equal rows keep their file order) and settles the twins.
+    // Room for about so many rows of so many characters in all.
+    void reserve(qint64 rows, qint64 bytes);
+    // The row of a record, as format builds it.
+    void add(const RowFormat& format, const char* record, qint64 n);
+    // A row given as text; a character the code page lacks is kept as "?".
+    void add(const QString& text, qint64 n);
+    // Sorts (stable: equal rows keep their file order).
     void finish();
 
     int size() const { return int(m_rows.size()); }
     bool isEmpty() const { return m_rows.empty(); }
-    const QString& text(int i) const { return m_rows[size_t(i)].text; }
+    QString text(int i) const;
+    // The record row i came from.
     qint64 record(int i) const { return m_rows[size_t(i)].record; }
+    // Of the listed records whose row equals row i (both trimmed), the last one: the
+    // record a double click on row i loads. A pass over the rows kept here.
+    qint64 lastRecordOf(int i) const;
     // Whether row i holds key (SortKey form). An empty key is in no row.
     bool contains(int i, const QString& key) const;
 
 private:
     struct Row {
-        QString text;
-        QString key;
+        std::array<quint64, 2> prefix; // the first sixteen characters in list order
         qint64 record;
+        quint32 offset;
+        quint32 length;
     };
+    void added(qsizetype start);
+    const unsigned char* bytes(const Row& r) const;
+
+    // One block of bytes holding every row, grown by doubling.
+    struct Block {
+        char* data = nullptr;
+        size_t size = 0;
+        size_t capacity = 0;
+        Block() = default;
+        Block(const Block&) = delete;
+        Block& operator=(const Block&) = delete;
+        ~Block() { std::free(data); }
+        void reserve(size_t n);
+        void release();
+    };
+
     std::vector<Row> m_rows;
+    Block m_text;
+    mutable QByteArray m_folded; // m_text with a-z folded, made at the first find
+    mutable QString m_lastKey;
+    mutable QByteArray m_lastKeyBytes;
+    mutable bool m_lastKeyPossible = false;
 };
 
 // CercaSchede's test of one record: every non-blank filter must occur in its own

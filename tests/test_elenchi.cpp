@@ -1,0 +1,765 @@
+#include <QtTest>
+
+#include "common/core/Elenco.h"
+#include "common/core/Riepilogo.h"
+#include "customers/Clienti.h"
+#include "customers/Ricontatta.h"
+#include "customers/TrovaClienti.h"
+#include "customers/core/ElenchiClienti.h"
+#include "customers/core/SchedaCliente.h"
+#include "platform/Controls.h"
+#include "platform/ReportOutput.h"
+#include "reports/Rapporti.h"
+#include "reports/core/SchedaRapporto.h"
+#include "shell/Avvio.h"
+#include "support/EveryControl.h"
+#include "support/PrintDouble.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+const QString Archive = QStringLiteral("Clienti.pro");
+const QString Si = QString::fromUtf8("Sì");
+const QString ErroreAccesso = QString::fromUtf8(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+const QString NessunaVoce = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+
+const RecordTable& clienti() { return SchedaCliente::Table(); }
+
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+// A customer with only the named fields filled.
+QByteArray customer(const FieldValues& values) { return RecordBytes(clienti(), values); }
+
+// A customer listed in the recall list, with a name and pending questions.
+QByteArray recall(const QString& name, const QString& questions = QString(), const QString& zone = QString())
+{
+    return customer({{"Cliente", name}, {"Questioni", questions}, {"Zona", zone}, {"Ricontatta", Si}});
+}
+
+// One short string field laid out by hand: length byte, windows-1252 text, zeros.
+QByteArray field(const QByteArray& text, int capacity)
+{
+    QByteArray f(1 + capacity, '\0');
+    f[0] = char(text.size());
+    f.replace(1, text.size(), text);
+    return f;
+}
+
+QStringList shownRows(const TListWindow* w)
+{
+    QStringList rows;
+    const QAbstractItemModel* m = w->lstRecords->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        rows.append(m->index(i, 0).data().toString());
+    return rows;
+}
+
+// The customer names of the rows shown (the first column, trimmed).
+QStringList shownNames(const TListWindow* w)
+{
+    QStringList names;
+    for (const QString& r : shownRows(w))
+        names.append(r.left(26).trimmed());
+    return names;
+}
+
+void doubleClickRow(TListWindow* w, int row)
+{
+    const QModelIndex index = w->lstRecords->model()->index(row, 0);
+    w->lstRecords->scrollTo(index);
+    const QPoint at = w->lstRecords->visualRect(index).center();
+    QTest::mouseClick(w->lstRecords->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w->lstRecords->viewport(), Qt::LeftButton, {}, at);
+}
+
+double units(double mm) { return mm / Riepilogo::UnitMm; }
+
+} // namespace
+
+class TestElenchi : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv> env;
+
+    void withRicontatta(std::function<void(TfrmRicontatta*)> drive)
+    {
+        env->dialogs.push_back([drive](QDialog* d) {
+            auto* w = qobject_cast<TfrmRicontatta*>(d);
+            QVERIFY(w);
+            drive(w);
+        });
+        ApriRicontatta(frmClienti);
+    }
+
+    void withTrovaClienti(const QString& tag, std::function<void(TfrmTrovaClienti*)> drive)
+    {
+        env->dialogs.push_back([drive](QDialog* d) {
+            auto* w = qobject_cast<TfrmTrovaClienti*>(d);
+            QVERIFY(w);
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            drive(w);
+        });
+        ApriTrovaClienti(tag == QLatin1String("rapporti") ? static_cast<QWidget*>(frmRapporti) : frmClienti, tag);
+    }
+
+    // Types the filters (edit name to text) and presses "Cerca" with the mouse.
+    static void search(TfrmTrovaClienti* w, const QHash<QString, QString>& filters)
+    {
+        for (auto it = filters.begin(); it != filters.end(); ++it) {
+            auto* edit = w->findChild<TEdit*>(it.key());
+            QVERIFY2(edit, qPrintable(it.key()));
+            edit->setText(it.value());
+        }
+        QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>();
+        frmClienti = new TfrmClienti(nullptr);
+        frmRapporti = new TfrmRapporti(nullptr);
+    }
+
+    void cleanup()
+    {
+        delete frmRapporti;
+        frmRapporti = nullptr;
+        delete frmClienti;
+        frmClienti = nullptr;
+        env.reset();
+    }
+
+    // ---------------------------------------------------------------------------------
+    // Rows
+
+    void rowsAsTheFormatBuildsThem_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("searchRow");
+        QTest::addColumn<QString>("recallRow");
+
+        QTest::newRow("short values filled with blanks")
+            << customer({{"Cliente", "Rossi Mario"}, {"Recapito", "0371 40251"}, {"Occupazione", "Agronomo"},
+                         {"Prodotti", "Acque"}, {"Note", "Paga a 30 giorni"}, {"Questioni", "Preventivo"}})
+            << "Rossi Mario" + blanks(15) + "  Tel. 0371 40251" + blanks(5) + "  Agronomo" + blanks(17)
+                   + "  Prod. Acque" + blanks(25) + "  Paga a 30 giorni"
+            << "Rossi Mario" + blanks(15) + "  Tel. 0371 40251" + blanks(5) + "  Agronomo" + blanks(17)
+                   + "  Prod. Acque" + blanks(25) + "  Preventivo";
+
+        const QString longName = QStringLiteral("Societa Agricola Cooperativa Val Padana");
+        const QString longNote(250, QLatin1Char('n'));
+        QTest::newRow("long values cut, the last column whole")
+            << customer({{"Cliente", longName}, {"Recapito", "+39 0371 402518 int. 4"},
+                         {"Occupazione", "Produzione e vendita di latte crudo"},
+                         {"Prodotti", "Analisi microbiologiche delle acque di pozzo"}, {"Note", longNote}})
+            << longName.left(26) + "  Tel. +39 0371 402518" + "  Produzione e vendita di l" + "  Prod. "
+                   + QStringLiteral("Analisi microbiologiche delle ") + "  " + longNote
+            << longName.left(26) + "  Tel. +39 0371 402518" + "  Produzione e vendita di l" + "  Prod. "
+                   + QStringLiteral("Analisi microbiologiche delle ") + "  ";
+
+        QTest::newRow("empty record: blanks and separators")
+            << customer({})
+            << blanks(26) + "  Tel. " + blanks(15) + "  " + blanks(25) + "  Prod. " + blanks(30) + "  "
+            << blanks(26) + "  Tel. " + blanks(15) + "  " + blanks(25) + "  Prod. " + blanks(30) + "  ";
+
+        // Bytes stored with blanks and control codes around them read trimmed; windows-1252
+        // letters decode (0xE8 è, 0x80 euro sign).
+        QByteArray raw(SchedaCliente::Size, '\0');
+        auto put = [&raw](const char* name, const QByteArray& text) {
+            const FieldDef* f = SchedaCliente::Table().find(QString::fromLatin1(name));
+            raw.replace(f->offset, 1 + f->capacity, field(text, f->capacity));
+        };
+        put("Cliente", QByteArray("  Perr\xE8 Luca\t "));
+        put("Recapito", QByteArray("\x01" "333"));
+        put("Note", QByteArray(" \x80 10 "));
+        QTest::newRow("stored blanks trimmed, code page decoded")
+            << raw
+            << QString::fromUtf8("Perrè Luca") + blanks(16) + "  Tel. 333" + blanks(12) + "  " + blanks(25)
+                   + "  Prod. " + blanks(30) + QString::fromUtf8("  € 10")
+            << QString::fromUtf8("Perrè Luca") + blanks(16) + "  Tel. 333" + blanks(12) + "  " + blanks(25)
+                   + "  Prod. " + blanks(30) + "  ";
+    }
+
+    void rowsAsTheFormatBuildsThem()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, searchRow);
+        QFETCH(QString, recallRow);
+        QCOMPARE(ElenchiClienti::RigaClienteNote().RigaElenco(record.constData()), searchRow);
+        QCOMPARE(ElenchiClienti::RigaClienteQuestioni().RigaElenco(record.constData()), recallRow);
+        QCOMPARE(ElenchiClienti::RigaClienteNote().fixedLength(), 115);
+    }
+
+    // ---------------------------------------------------------------------------------
+    // Order
+
+    void sortOrder_data()
+    {
+        QTest::addColumn<QStringList>("fileOrder");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("a-z count as A-Z")
+            << QStringList{"bianchi", "Bianca", "BIANCHE"} << QStringList{"Bianca", "BIANCHE", "bianchi"};
+        // Folding goes to capitals: "_" (95) lies after "A" (65) though before "a" (97).
+        QTest::newRow("other characters by their code")
+            << QStringList{"_zeta", "alfa", "1uno", "Zeta"} << QStringList{"1uno", "alfa", "Zeta", "_zeta"};
+        QTest::newRow("a blank before letters, a prefix first")
+            << QStringList{"Rossini", "Rossi Mario", "Rossi"} << QStringList{"Rossi", "Rossi Mario", "Rossini"};
+        // Accented letters keep their code: È (200) and é (233) come after every ASCII letter.
+        QTest::newRow("accented letters not folded")
+            << QStringList{QString::fromUtf8("éa"), QString::fromUtf8("Èb"), "Zz", "ea"}
+            << QStringList{"ea", "Zz", QString::fromUtf8("Èb"), QString::fromUtf8("éa")};
+        QTest::newRow("rows equal but for case keep their file order")
+            << QStringList{"ROSSI", "rossi", "Rossi"} << QStringList{"ROSSI", "rossi", "Rossi"};
+    }
+
+    void sortOrder()
+    {
+        QFETCH(QStringList, fileOrder);
+        QFETCH(QStringList, shown);
+        ListRows rows;
+        for (int i = 0; i < fileOrder.size(); ++i)
+            rows.add(fileOrder[i], i + 1);
+        rows.finish();
+        QStringList got;
+        for (int i = 0; i < rows.size(); ++i)
+            got.append(rows.text(i));
+        QCOMPARE(got, shown);
+        for (int i = 0; i + 1 < shown.size(); ++i)
+            QVERIFY(!Elenco::Precedes(shown[i + 1], shown[i]));
+    }
+
+    void recallListSortedAndFiltered()
+    {
+        // Only exactly "Sì" lists a customer; an empty flag (never saved) or "No" does not.
+        QByteArray archive = recall("Verdi Anna") + customer({{"Cliente", "Neri Ugo"}, {"Ricontatta", "No"}})
+            + customer({{"Cliente", "Gialli Ivo"}}) + recall("bianchi carla") + recall("Rossi");
+        env->write(Archive, archive);
+        withRicontatta([](TfrmRicontatta* w) {
+            QCOMPARE(shownNames(w), (QStringList{"bianchi carla", "Rossi", "Verdi Anna"}));
+            QCOMPARE(w->windowTitle(), QStringLiteral(" Riepilogo clienti da ricontattare"));
+            QCOMPARE(w->selectedRow(), -1);
+            const QModelIndex first = w->lstRecords->model()->index(0, 0);
+            QCOMPARE(first.data(Qt::SizeHintRole).toSize().width(), 1600);
+            QCOMPARE(first.data(Qt::FontRole).value<QFont>().pointSize(), 12);
+            QCOMPARE(first.data(Qt::ForegroundRole).value<QColor>(), QColor(0xFF000000u));
+            QCOMPARE(w->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            QVERIFY(w->txtTrova->hasFocus() || !w->isActiveWindow());
+        });
+    }
+
+    // ---------------------------------------------------------------------------------
+    // Find-next
+
+    void trovaInElenco_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QStringList>("keys"); // pressed one after the other
+        QTest::addColumn<QList<int>>("selections"); // after each press
+
+        const QStringList three{"Alfa", "Rossi Mario", "ROSSINI ugo"};
+        QTest::newRow("same key moves on and wraps")
+            << three << -1 << QStringList{"ross", "ross", "ross", "ross"} << QList<int>{1, 2, 1, 2};
+        QTest::newRow("a new key starts from the top")
+            << three << 2 << QStringList{"a"} << QList<int>{0};
+        QTest::newRow("a key only in the selected row keeps it")
+            << three << 1 << QStringList{"mario", "mario"} << QList<int>{1, 1};
+        QTest::newRow("no row holds it: row 0 selected, nothing else")
+            << three << -1 << QStringList{"zz"} << QList<int>{0};
+        QTest::newRow("no row holds it: the selection stays")
+            << three << 2 << QStringList{"zz"} << QList<int>{2};
+        QTest::newRow("empty key matches nothing") << three << 1 << QStringList{""} << QList<int>{1};
+        QTest::newRow("changing the key starts again from row 0")
+            << QStringList{"rossi a", "rossi b", "bianchi", "rossi c"} << -1
+            << QStringList{"ross", "ross", "bianchi", "ross"} << QList<int>{0, 1, 2, 0};
+        QTest::newRow("accented capitals are not folded")
+            << QStringList{QString::fromUtf8("caffè"), QString::fromUtf8("CAFFÈ")} << -1
+            << QStringList{QString::fromUtf8("È"), QString::fromUtf8("è")} << QList<int>{1, 0};
+        QTest::newRow("a trailing blank wants a blank")
+            << QStringList{"Rossini", "Rossi Mario"} << -1 << QStringList{"rossi "} << QList<int>{1};
+    }
+
+    void trovaInElenco()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(int, selected);
+        QFETCH(QStringList, keys);
+        QFETCH(QList<int>, selections);
+        ListRows list;
+        for (int i = 0; i < rows.size(); ++i)
+            list.add(rows[i], i + 1);
+        // Kept in the given order: the cases name rows by position.
+        QString ultima;
+        int selection = selected;
+        for (int k = 0; k < keys.size(); ++k) {
+            const Elenco::FindResult r = Elenco::TrovaInElenco(
+                rows.size(), selection, keys[k], ultima, [&list](int i, const QString& key) { return list.contains(i, key); });
+            QVERIFY(!r.emptyList);
+            selection = r.selection;
+            QCOMPARE(selection, selections[k]);
+        }
+    }
+
+    void findInTheWindow()
+    {
+        env->write(Archive, recall("Alfa") + recall("Bianchi", "sollecito") + recall("Rossi", "sollecito"));
+        withRicontatta([this](TfrmRicontatta* w) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTest::keyClicks(w->txtTrova, "SOLL");
+            // Return only moves to "Trova".
+            QTest::keyClick(w->txtTrova, Qt::Key_Return);
+            QVERIFY(w->btnTrova->hasFocus());
+            QCOMPARE(w->selectedRow(), -1);
+            // Return on the focused button presses it.
+            QTest::keyClick(w->btnTrova, Qt::Key_Return);
+            QCOMPARE(w->selectedRow(), 1);
+            QTest::mouseClick(w->btnTrova, Qt::LeftButton);
+            QCOMPARE(w->selectedRow(), 2);
+            // A row picked by hand: the same key goes on after it.
+            w->selectRow(0);
+            QTest::mouseClick(w->btnTrova, Qt::LeftButton);
+            QCOMPARE(w->selectedRow(), 1);
+            QCOMPARE(w->UltimaChiave(), QStringLiteral("soll"));
+            QVERIFY(env->messages.isEmpty());
+        });
+    }
+
+    void findOnAnEmptyList()
+    {
+        withRicontatta([this](TfrmRicontatta* w) {
+            QVERIFY(env->exists(Archive)); // created empty by the opening
+            QTest::keyClicks(w->txtTrova, "x");
+            QTest::mouseClick(w->btnTrova, Qt::LeftButton);
+            QCOMPARE(env->messages.size(), 1);
+            QCOMPARE(env->last().kind, Msg::Kind::Notice);
+            QCOMPARE(env->last().text, NessunaVoce);
+            QCOMPARE(w->UltimaChiave(), QString());
+            QCOMPARE(w->selectedRow(), -1);
+        });
+    }
+
+    // ---------------------------------------------------------------------------------
+    // The search
+
+    void cercaSchede_data()
+    {
+        using Filters = QHash<QString, QString>;
+        QTest::addColumn<Filters>("filters");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<QString>("conta");
+
+        using F = QHash<QString, QString>;
+        QTest::newRow("no filter: every customer") << F{} << QStringList{"Bianchi Ugo", "Rossi Anna", "Rossini Ida",
+                                                                         "Verdi Rossi", QString::fromUtf8("Èrcole Neri")}
+                                                   << "0";
+        QTest::newRow("two filters combine with AND")
+            << F{{"txtCliente", "ross"}, {"txtZona", "NORD"}} << QStringList{"Rossi Anna", "Verdi Rossi"} << "2";
+        QTest::newRow("a filter of blanks only is ignored")
+            << F{{"txtCliente", "ross"}, {"txtNote", "   "}} << QStringList{"Rossi Anna", "Rossini Ida", "Verdi Rossi"}
+            << "1";
+        QTest::newRow("a leading blank matters")
+            << F{{"txtCliente", " rossi"}} << QStringList{"Verdi Rossi"} << "1";
+        QTest::newRow("a trailing blank is kept")
+            << F{{"txtCliente", "rossi "}} << QStringList{"Rossi Anna"} << "1";
+        QTest::newRow("the whole filter is one substring")
+            << F{{"txtCliente", "anna rossi"}} << QStringList{} << "1";
+        QTest::newRow("each filter looks in its own field")
+            << F{{"txtComuneRes", "nord"}} << QStringList{} << "1";
+        QTest::newRow("a filter longer than its field never matches")
+            << F{{"txtPartitaIva", "012345678901"}} << QStringList{} << "1";
+        QTest::newRow("the field's value whole still matches")
+            << F{{"txtPartitaIva", "01234567890"}} << QStringList{"Bianchi Ugo"} << "1";
+        QTest::newRow("accented capitals not folded")
+            << F{{"txtCliente", QString::fromUtf8("èrcole")}} << QStringList{} << "1";
+        QTest::newRow("accented letter as stored")
+            << F{{"txtCliente", QString::fromUtf8("ÈRCOLE")}} << QStringList{QString::fromUtf8("Èrcole Neri")} << "1";
+        QTest::newRow("a character the code page lacks")
+            << F{{"txtCliente", QString::fromUtf8("Ross\u0142")}} << QStringList{} << "1";
+    }
+
+    void cercaSchede()
+    {
+        using Filters = QHash<QString, QString>;
+        QFETCH(Filters, filters);
+        QFETCH(QStringList, found);
+        QFETCH(QString, conta);
+        env->write(Archive,
+                   customer({{"Cliente", "Rossi Anna"}, {"Zona", "Nord est"}})
+                       + customer({{"Cliente", "Bianchi Ugo"}, {"Zona", "Sud"}, {"PartitaIva", "01234567890"}})
+                       + customer({{"Cliente", "Rossini Ida"}, {"Zona", "Centro"}})
+                       + customer({{"Cliente", "Verdi Rossi"}, {"Zona", "nord"}})
+                       + customer({{"Cliente", QString::fromUtf8("Èrcole Neri")}, {"Zona", "Nord"}}));
+        withTrovaClienti(QStringLiteral("clienti"), [&](TfrmTrovaClienti* w) {
+            QVERIFY(w->panAvvio->isVisible());
+            QVERIFY(!w->panContainer->isVisible());
+            search(w, filters);
+            QVERIFY(env->messages.isEmpty());
+            QVERIFY(w->panContainer->isVisible());
+            QVERIFY(!w->panAvvio->isVisible());
+            QStringList names = shownNames(w);
+            QCOMPARE(names, found);
+            QCOMPARE(w->lblConta->text(), conta);
+            QCOMPARE(w->lblTrovate->text(),
+                     QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(found.size()));
+            QVERIFY(w->txtTrova->hasFocus());
+        });
+    }
+
+    void filterPageChainAndHighlight()
+    {
+        withTrovaClienti(QStringLiteral("clienti"), [](TfrmTrovaClienti* w) {
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            const auto& filters = ElenchiClienti::Filters();
+            QCOMPARE(int(w->filterEdits.size()), 10);
+            QVERIFY(w->filterEdits.front()->hasFocus());
+            for (size_t i = 0; i < filters.size(); ++i) {
+                TEdit* edit = w->filterEdits[i];
+                QCOMPARE(edit->objectName(), filters[i].edit);
+                QVERIFY(edit->hasFocus());
+                QVERIFY(w->findChild<QWidget*>("eff" + filters[i].edit.mid(3))->isVisible());
+                QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')))->text(),
+                         filters[i].caption);
+                QTest::keyClick(edit, Qt::Key_Return);
+                QVERIFY(!w->findChild<QWidget*>("eff" + filters[i].edit.mid(3))->isVisible());
+            }
+            QVERIFY(w->filterEdits.front()->hasFocus()); // wrapped
+            // No maximum length on the filters.
+            QTest::keyClicks(w->filterEdits.front(), QString(300, QLatin1Char('x')));
+            QCOMPARE(w->filterEdits.front()->text().size(), 300);
+        });
+    }
+
+    void searchFailsOnAnUnreadableArchive()
+    {
+        QVERIFY(QDir(env->folder()).mkdir(Archive));
+        withTrovaClienti(QStringLiteral("clienti"), [this](TfrmTrovaClienti* w) {
+            search(w, {{"txtCliente", "ross"}});
+            QCOMPARE(env->messages.size(), 1);
+            QCOMPARE(env->last().kind, Msg::Kind::Notice);
+            QCOMPARE(env->last().text, ErroreAccesso);
+            QVERIFY(w->panAvvio->isVisible());
+            QVERIFY(!w->panContainer->isVisible());
+            QVERIFY(w->lblAttendere->isVisible());
+            QCOMPARE(w->filterEdits.front()->text(), QStringLiteral("ross"));
+            QTest::mouseClick(w->btnAnnulla, Qt::LeftButton);
+            QVERIFY(!w->isVisible());
+            QVERIFY(!w->lblAttendere->isVisible());
+        });
+    }
+
+    void missingArchiveListsNothing()
+    {
+        withTrovaClienti(QStringLiteral("clienti"), [this](TfrmTrovaClienti* w) {
+            search(w, {});
+            QVERIFY(env->exists(Archive));
+            QCOMPARE(env->read(Archive).size(), 0);
+            QCOMPARE(w->lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 0 schede."));
+        });
+    }
+
+    // ---------------------------------------------------------------------------------
+    // The double click
+
+    void doubleClickLoadsTheWholeCardWithItsNumber()
+    {
+        FieldValues chosen = EveryFieldFilled(clienti());
+        chosen["Ricontatta"] = Si;
+        env->write(Archive, recall("Alfa") + RecordBytes(clienti(), chosen) + recall("Zeta"));
+        withRicontatta([](TfrmRicontatta* w) {
+            QCOMPARE(shownRows(w).size(), 3);
+            QVERIFY(shownRows(w)[0].startsWith(QStringLiteral("1Cliente")));
+            doubleClickRow(w, 0);
+            QVERIFY(!w->isVisible());
+        });
+        CheckEveryControl(frmClienti, clienti(), chosen);
+        QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("2"));
+    }
+
+    void twinsLoadTheLastListedOnceWhole_data()
+    {
+        QTest::addColumn<bool>("fromSearch");
+        QTest::addColumn<int>("clickedTwin");
+        QTest::newRow("recall list, first twin") << false << 0;
+        QTest::newRow("recall list, second twin") << false << 1;
+        QTest::newRow("search, first twin") << true << 0;
+        QTest::newRow("search, second twin") << true << 1;
+    }
+
+    void twinsLoadTheLastListedOnceWhole()
+    {
+        QFETCH(bool, fromSearch);
+        QFETCH(int, clickedTwin);
+        // Records 2 and 4 give the same row (they differ in fields the row does not show);
+        // record 5 gives it too but is neither flagged nor in the zone searched.
+        FieldValues twin = EveryFieldFilled(clienti());
+        twin["Ricontatta"] = Si;
+        twin["Zona"] = "Nord";
+        FieldValues first = twin, second = twin, stranger = twin;
+        first["Titoli"] = "Primo gemello";
+        second["Titoli"] = "Secondo gemello";
+        second["Zona"] = "Nord-ovest";
+        stranger["Ricontatta"] = "No";
+        stranger["Zona"] = "Sud";
+        stranger["Titoli"] = "Non elencato";
+        env->write(Archive, recall("Alfa", QString(), "Nord") + RecordBytes(clienti(), first)
+                                + recall("Beta", QString(), "Nord") + RecordBytes(clienti(), second)
+                                + RecordBytes(clienti(), stranger));
+        int changes = 0;
+        connect(frmClienti->txtTitoli, &QLineEdit::textChanged, this, [&changes] { ++changes; });
+        auto pick = [clickedTwin](TListWindow* w) {
+            const QStringList rows = shownRows(w);
+            QCOMPARE(rows.size(), 4);
+            QCOMPARE(rows[0], rows[1]);
+            QVERIFY(rows[0].startsWith(QStringLiteral("1Cliente")));
+            doubleClickRow(w, clickedTwin);
+        };
+        if (fromSearch)
+            withTrovaClienti(QStringLiteral("clienti"), [&](TfrmTrovaClienti* w) {
+                search(w, {{"txtZona", "nord"}});
+                pick(w);
+            });
+        else
+            withRicontatta([&](TfrmRicontatta* w) { pick(w); });
+        CheckEveryControl(frmClienti, clienti(), second);
+        QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("4"));
+        QCOMPARE(changes, 1);
+    }
+
+    void archiveChangedUnderTheList()
+    {
+        // The remembered record no longer gives the row: the list's other twin is loaded.
+        FieldValues twin = Only(EveryFieldFilled(clienti()), {"Cliente", "Recapito", "Note"});
+        twin["Ricontatta"] = Si;
+        env->write(Archive, RecordBytes(clienti(), twin) + recall("Alfa") + RecordBytes(clienti(), twin));
+        withRicontatta([this, twin](TfrmRicontatta* w) {
+            FieldValues changed = twin;
+            changed["Cliente"] = "Cambiato";
+            QByteArray bytes = env->read(Archive);
+            bytes.replace(2 * SchedaCliente::Size, SchedaCliente::Size, RecordBytes(clienti(), changed));
+            env->write(Archive, bytes);
+            QCOMPARE(shownRows(w)[0], shownRows(w)[1]);
+            doubleClickRow(w, 0);
+        });
+        CheckEveryControl(frmClienti, clienti(), twin);
+        QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("1"));
+
+        // No record gives the row any more: nothing is loaded, the window closes.
+        frmClienti->cmdNuovoClick();
+        env->write(Archive, recall("Zeta") + recall("Alfa"));
+        withRicontatta([this](TfrmRicontatta* w) {
+            env->write(Archive, recall("Omega") + recall("Beta"));
+            doubleClickRow(w, 0);
+            QVERIFY(!w->isVisible());
+        });
+        CheckEveryControl(frmClienti, clienti(), {});
+        QCOMPARE(frmClienti->lblPosizione->text(), QString());
+    }
+
+    void doubleClickWithoutSelectionLoadsNothing()
+    {
+        env->write(Archive, recall("Alfa"));
+        withRicontatta([](TfrmRicontatta* w) {
+            QCOMPARE(w->selectedRow(), -1);
+            QTest::mouseDClick(w->lstRecords->viewport(), Qt::LeftButton, {}, QPoint(50, 250));
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(frmClienti->txtCliente->text(), QString());
+        QCOMPARE(frmClienti->lblPosizione->text(), QString());
+    }
+
+    void importIntoTheReportFillsSevenFields()
+    {
+        const FieldValues chosen = EveryFieldFilled(clienti());
+        env->write(Archive, recall("Alfa") + RecordBytes(clienti(), chosen));
+        const FieldValues before = EveryFieldFilled(SchedaRapporto::Table());
+        SetEveryControl(frmRapporti, SchedaRapporto::Table(), before);
+        frmRapporti->lblPosizione->setText(QStringLiteral("7"));
+        withTrovaClienti(QStringLiteral("rapporti"), [](TfrmTrovaClienti* w) {
+            search(w, {});
+            QVERIFY(shownRows(w)[0].startsWith(QStringLiteral("1Cliente")));
+            doubleClickRow(w, 0);
+            QVERIFY(!w->isVisible());
+        });
+        FieldValues expected = before;
+        for (const ElenchiClienti::ReportField& f : ElenchiClienti::CampiRapporto())
+            expected[f.field] = chosen[f.field];
+        QCOMPARE(ElenchiClienti::CampiRapporto().size(), size_t(7));
+        CheckEveryControl(frmRapporti, SchedaRapporto::Table(), expected);
+        QCOMPARE(frmRapporti->lblPosizione->text(), QStringLiteral("7"));
+        // The card window was not touched.
+        CheckEveryControl(frmClienti, clienti(), {});
+    }
+
+    void unknownTagLoadsNothing()
+    {
+        env->write(Archive, recall("Alfa"));
+        withTrovaClienti(QStringLiteral("altro"), [](TfrmTrovaClienti* w) {
+            search(w, {});
+            doubleClickRow(w, 0);
+            QVERIFY(!w->isVisible());
+        });
+        CheckEveryControl(frmClienti, clienti(), {});
+        QCOMPARE(frmClienti->txtCliente->text(), QString());
+    }
+
+    void closingEmptiesTheList()
+    {
+        env->write(Archive, recall("Alfa") + recall("Beta"));
+        withRicontatta([](TfrmRicontatta* w) {
+            QCOMPARE(w->rows().size(), 2);
+            QTest::mouseClick(w->btnChiudi, Qt::LeftButton);
+            QVERIFY(!w->isVisible());
+            QCOMPARE(w->rows().size(), 0);
+            QCOMPARE(w->lstRecords->model()->rowCount(), 0);
+        });
+    }
+
+    // ---------------------------------------------------------------------------------
+    // The printed summary
+
+    void summaryHeights_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<double>("text");
+        QTest::addColumn<double>("band");
+        QTest::newRow("empty list") << 0 << 0.0 << 10.0;
+        QTest::newRow("one row") << 1 << 12.822 << 22.822;
+        QTest::newRow("100 rows") << 100 << 1282.2 << 1292.2;
+    }
+
+    void summaryHeights()
+    {
+        QFETCH(int, lines);
+        QFETCH(double, text);
+        QFETCH(double, band);
+        Report::Document d = Riepilogo::Layout(QStringLiteral("Riepilogo clienti"), lines);
+        QCOMPARE(d.name, QStringLiteral("Riepilogo dati"));
+        QCOMPARE(d.page.orientation, QPageLayout::Landscape);
+        QVERIFY(qAbs(d.page.printableMm().width() - 277) < 1e-6);
+        QVERIFY(qAbs(units(d.FindText("txtRiepilogo")->rect.height()) - text) < 1e-6);
+        QVERIFY(qAbs(units(d.data.height) - band) < 1e-6);
+        QCOMPARE(d.FindText("txtTitolo")->text, QStringLiteral("Riepilogo clienti"));
+        QCOMPARE(d.FindText("txtPagina")->text, QStringLiteral("Stampa eseguita in data [DATE]"));
+    }
+
+    void summaryPages_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("empty") << 0 << 1;
+        QTest::newRow("one row") << 1 << 1;
+        QTest::newRow("first page full") << 53 << 2; // the footer goes over
+        QTest::newRow("100 rows") << 100 << 2;
+        QTest::newRow("250 rows") << 250 << 5;
+    }
+
+    // Laid page by page, the summary is what the report layer makes of the same band
+    // holding every row in one text.
+    void summaryPages()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, pages);
+        QStringList rows;
+        for (int i = 0; i < lines; ++i)
+            rows.append(QStringLiteral("Riga %1").arg(i + 1, 4, 10, QLatin1Char('0')) + blanks(i % 7) + "x");
+        const QDate day(2026, 3, 15);
+        Report::Document layout = Riepilogo::Layout(QStringLiteral("Titolo"), lines);
+        const Report::Pages got = Riepilogo::Paginate(layout, lines, [&rows](int i) { return rows[i]; }, day);
+        layout.FindText("txtRiepilogo")->text = rows.join(QLatin1Char('\n'));
+        const Report::Pages want = layout.Prepare(day);
+        QCOMPARE(int(got.size()), pages);
+        QCOMPARE(got.size(), want.size());
+        QStringList printed;
+        for (size_t p = 0; p < got.size(); ++p) {
+            QCOMPARE(got[p].objects.size(), want[p].objects.size());
+            for (size_t o = 0; o < got[p].objects.size(); ++o) {
+                QCOMPARE(got[p].objects[o].name, want[p].objects[o].name);
+                QCOMPARE(got[p].objects[o].text, want[p].objects[o].text);
+                QCOMPARE(got[p].objects[o].rect, want[p].objects[o].rect);
+            }
+            // The title on the first page only, the footer once on the last.
+            QCOMPARE(got[p].find("txtTitolo") != nullptr, p == 0);
+            QCOMPARE(got[p].find("txtPagina") != nullptr, p + 1 == got.size());
+            if (const Report::Object* block = got[p].find("txtRiepilogo")) {
+                QVERIFY(block->rect.bottom() <= got[p].setup.printableMm().height() + 1e-6);
+                if (lines > 0)
+                    printed += block->text.split(QLatin1Char('\n'));
+            }
+        }
+        QCOMPARE(printed, rows);
+        QCOMPARE(got.back().find("txtPagina")->text, QStringLiteral("Stampa eseguita in data 15/03/2026"));
+    }
+
+    void printingTheListInListOrder()
+    {
+        PrintDouble printer;
+        env->write(Archive, recall("Zeta", "ultima") + recall("Alfa", "prima"));
+        withRicontatta([](TfrmRicontatta* w) {
+            QTest::mouseClick(w->btnStampa, Qt::LeftButton);
+            QVERIFY(w->isVisible()); // the list stays open
+        });
+        QCOMPARE(int(printer.jobs.size()), 1);
+        const ReportOutput::Job& job = printer.jobs.front();
+        QCOMPARE(job.action, ReportOutput::Action::Print);
+        QCOMPARE(job.title, QStringLiteral("Riepilogo dati"));
+        QCOMPARE(job.pages.size(), size_t(1));
+        QCOMPARE(printer.lastText("txtTitolo"), QStringLiteral("Riepilogo clienti da ricontattare"));
+        QCOMPARE(printer.lastText("txtRiepilogo"),
+                 "Alfa" + blanks(22) + "  Tel. " + blanks(15) + "  " + blanks(25) + "  Prod. " + blanks(30)
+                     + "  prima\nZeta" + blanks(22) + "  Tel. " + blanks(15) + "  " + blanks(25) + "  Prod. "
+                     + blanks(30) + "  ultima");
+        QCOMPARE(printer.lastText("txtPagina"), QStringLiteral("Stampa eseguita in data 15/03/2026"));
+
+        // A real PDF of the summary: A4 landscape, the rows as text.
+        const QString pdf = env->file("riepilogo.pdf");
+        QVERIFY(ReportOutput::WritePdf(pdf, job.pages, {}));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished());
+        const QString meta = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(meta.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))),
+                 qPrintable(meta));
+        QVERIFY(meta.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY(words.contains(QStringLiteral("Riepilogo clienti da ricontattare")));
+        QVERIFY(words.indexOf(QStringLiteral("Alfa")) < words.indexOf(QStringLiteral("Zeta")));
+        QVERIFY(words.contains(QStringLiteral("Stampa eseguita in data 15/03/2026")));
+    }
+
+    // ---------------------------------------------------------------------------------
+    // The openers
+
+    void reportImportOpensTheSearch()
+    {
+        env->write(Archive, recall("Alfa"));
+        env->dialogs.push_back([](QDialog* d) {
+            auto* w = qobject_cast<TfrmTrovaClienti*>(d);
+            QVERIFY(w);
+            QCOMPARE(w->CallerTag(), QStringLiteral("rapporti"));
+            QCOMPARE(w->windowTitle(), QStringLiteral(" Trova clienti in archivio"));
+            QCOMPARE(w->parentWidget(), static_cast<QWidget*>(frmRapporti));
+        });
+        QTest::mouseClick(frmRapporti->impCliente, Qt::LeftButton);
+        QCOMPARE(env->modalRuns, QStringList{"TfrmTrovaClienti"});
+        // Closed without a double click: the customer block is as it was.
+        QCOMPARE(frmRapporti->txtCliente->text(), QString());
+    }
+};
+
+QTEST_MAIN(TestElenchi)
+#include "test_elenchi.moc"
