@@ -369,6 +369,8 @@ void TestLogo::reportWindowPictures_data()
     QTest::newRow("preview") << "cmdAnteprima" << "TfrmAnteprimaRap";
     QTest::newRow("print") << "cmdStampa" << "TfrmStampaRap";
     QTest::newRow("customer import") << "impCliente" << "TfrmTrovaClienti";
+    QTest::newRow("template import") << "cmdImporta" << "TfrmImportaParametri";
+    QTest::newRow("export") << "cmdEsporta" << "TfrmExpRapporti";
     QTest::newRow("VAT number of the laboratory") << "btnPartitaIvaLab" << "TfrmPartitaIva";
     QTest::newRow("fiscal code of the laboratory") << "btnCodFiscLab" << "TfrmCodFisc";
     QTest::newRow("VAT number of the customer") << "btnPartitaIva" << "TfrmPartitaIva";
