@@ -11,12 +11,15 @@
 #include "shell/Guida.h"
 
 #include <QAbstractTableModel>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 // The grid's cells as the view asks for them: the row number, then the grid's texts,
 // decoded only for the cells on screen.
@@ -192,7 +195,13 @@ TExportWindow::TExportWindow(QWidget* owner, ExportSpec spec)
         clearsHint(area);
 }
 
-TExportWindow::~TExportWindow() = default;
+// The view goes before the grid and the columns it reads: a window destroyed while
+// shown would otherwise repaint its header from them on the way out.
+TExportWindow::~TExportWindow()
+{
+    delete grdRecords;
+    grdRecords = nullptr;
+}
 
 void TExportWindow::setHint(QWidget* control, const QString& hint)
 {
@@ -243,8 +252,10 @@ void TExportWindow::fillGrid()
     m_model->beginFill();
     m_grid.reset(*m_spec.table, m_spec.columns);
     const QString path = m_spec.archive();
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
+        m_grid.reserve(QFileInfo(path).size() / m_spec.table->size());
         ArchiveScan::Scan(path, m_spec.table->size(), [this](const char* record, qint64) { m_grid.addRecord(record); });
+    }
     m_model->endFill();
 }
 
@@ -257,13 +268,18 @@ void TExportWindow::cmdEsportaClick()
     if (!Msg::Question(EsportaXls::DomandaEsporta()))
         return;
     // Written beside the old file and put in its place at the end: a failed export
-    // leaves the previous file whole instead of half a document.
-    QSaveFile file(ProgramFolder::File(m_spec.fileName));
-    if (!file.open(QIODevice::WriteOnly) || !EsportaXls::Scrivi(file, m_spec.sheet, m_spec.columns, m_grid)
-        || !file.commit()) {
+    // leaves the previous file whole instead of half a document. (No sync to the disk:
+    // the file is made again from the archive at any time.)
+    const QString path = ProgramFolder::File(m_spec.fileName);
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    const bool written = file.open() && EsportaXls::Scrivi(file, m_spec.sheet, m_spec.columns, m_grid) && file.flush()
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                               | QFileDevice::ReadOther);
+    if (!written || std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
         Msg::Notice(EsportaXls::ErroreEsportazione());
         return;
     }
+    file.setAutoRemove(false);
     if (Msg::Question(EsportaXls::DomandaApri()))
         TMisc::Open(QStringLiteral("\"") + ProgramFolder::Path() + m_spec.fileName + QStringLiteral("\""));
 }

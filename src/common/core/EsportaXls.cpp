@@ -5,26 +5,92 @@
 
 #include <QIODevice>
 
+#include <cstring>
+#include <sys/mman.h>
+
 namespace {
 
 bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-// Appends bytes that are already windows-1252, with the three markup characters as
-// entities.
-void appendEscaped(QByteArray& out, const char* p, qint64 n)
-{
-    qint64 run = 0;
-    for (qint64 i = 0; i < n; ++i) {
-        const char c = p[i];
-        const char* entity = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : nullptr;
-        if (!entity)
-            continue;
-        out.append(p + run, i - run);
-        out.append(entity);
-        run = i + 1;
+// Gathers the pieces of the document and hands them to the device in large blocks.
+// After a failed write nothing more is written.
+class BlockWriter {
+public:
+    explicit BlockWriter(QIODevice& out)
+        : m_out(out)
+        , m_buffer(size_t(Block))
+    {
     }
-    out.append(p + run, n - run);
-}
+
+    void put(const char* p, qint64 n)
+    {
+        if (m_used + n > Block) {
+            flush();
+            if (n > Block) {
+                write(p, n);
+                return;
+            }
+        }
+        std::memcpy(m_buffer.data() + m_used, p, size_t(n));
+        m_used += n;
+    }
+    template <size_t N>
+    void put(const char (&literal)[N])
+    {
+        put(literal, qint64(N - 1));
+    }
+    void put(const QByteArray& b) { put(b.constData(), b.size()); }
+
+    // Bytes already in windows-1252, the markup characters as entities.
+    void putEscaped(QByteArrayView text)
+    {
+        const char* p = text.data();
+        const qint64 n = text.size();
+        // Most cells hold none of the three: one copy, found out at memchr's pace.
+        if (!std::memchr(p, '&', size_t(n)) && !std::memchr(p, '<', size_t(n)) && !std::memchr(p, '>', size_t(n))) {
+            put(p, n);
+            return;
+        }
+        qint64 run = 0;
+        for (qint64 i = 0; i < n; ++i) {
+            const char c = p[i];
+            if (c != '&' && c != '<' && c != '>')
+                continue;
+            put(p + run, i - run);
+            if (c == '&')
+                put("&amp;");
+            else if (c == '<')
+                put("&lt;");
+            else
+                put("&gt;");
+            run = i + 1;
+        }
+        put(p + run, n - run);
+    }
+
+    bool flush()
+    {
+        write(m_buffer.data(), m_used);
+        m_used = 0;
+        return m_ok;
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    // Enough to write at the disk's pace, little enough to stay in the caches.
+    static constexpr qint64 Block = qint64(1) << 20;
+
+    void write(const char* p, qint64 n)
+    {
+        if (m_ok && n > 0)
+            m_ok = m_out.write(p, n) == n;
+    }
+
+    QIODevice& m_out;
+    std::vector<char> m_buffer;
+    qint64 m_used = 0;
+    bool m_ok = true;
+};
 
 } // namespace
 
@@ -34,6 +100,7 @@ void appendEscaped(QByteArray& out, const char* p, qint64 n)
 void ExportGrid::reset(const RecordTable& table, const std::vector<ExportColumn>& columns)
 {
     m_sources.clear();
+    m_widest = 0;
     for (const ExportColumn& c : columns) {
         Source s;
         for (const QString& name : c.fields) {
@@ -41,15 +108,33 @@ void ExportGrid::reset(const RecordTable& table, const std::vector<ExportColumn>
             Q_ASSERT_X(f, "ExportGrid", "column on a field the record lacks");
             if (f)
                 s.push_back({f->offset, f->capacity});
+            m_widest += f ? f->capacity + 1 : 0;
         }
         m_sources.push_back(std::move(s));
     }
     m_pool.clear();
-    m_pool.squeeze();
+    m_pool.shrink_to_fit();
     m_ends.clear();
     m_ends.shrink_to_fit();
     m_typed.clear();
     m_rows = 0;
+}
+
+void ExportGrid::reserve(qint64 records)
+{
+    if (records <= 0)
+        return;
+    m_pool.reserve(size_t(m_pool.size()) + size_t(records) * size_t(m_widest));
+#ifdef MADV_HUGEPAGE
+    // Hundreds of megabytes of cells: ask for large pages, one fault per 2 MiB instead
+    // of one per 4 KiB (advice only; nothing changes where it is not followed).
+    constexpr uintptr_t Huge = uintptr_t(2) << 20;
+    const uintptr_t begin = (uintptr_t(m_pool.data()) + Huge - 1) & ~(Huge - 1);
+    const uintptr_t end = (uintptr_t(m_pool.data()) + m_pool.capacity()) & ~(Huge - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), size_t(end - begin), MADV_HUGEPAGE);
+#endif
+    m_ends.reserve(m_ends.size() + size_t(records) * m_sources.size());
 }
 
 void ExportGrid::addRecord(const char* record)
@@ -57,7 +142,7 @@ void ExportGrid::addRecord(const char* record)
     for (const Source& s : m_sources) {
         for (size_t i = 0; i < s.size(); ++i) {
             if (i > 0)
-                m_pool.append(' ');
+                m_pool.push_back(' ');
             const char* field = record + s[i].offset;
             int len = qMin<int>(static_cast<unsigned char>(field[0]), s[i].capacity);
             const char* text = field + 1;
@@ -67,9 +152,9 @@ void ExportGrid::addRecord(const char* record)
             }
             while (len > 0 && isBlank(text[len - 1]))
                 --len;
-            m_pool.append(text, len);
+            m_pool.insert(m_pool.end(), text, text + len);
         }
-        m_ends.push_back(m_pool.size());
+        m_ends.push_back(qint64(m_pool.size()));
     }
     ++m_rows;
 }
@@ -81,28 +166,30 @@ QString ExportGrid::text(int row, int column) const
     if (typed != m_typed.constEnd())
         return *typed;
     const qint64 begin = i == 0 ? 0 : m_ends[size_t(i - 1)];
-    return Cp1252::Decode(m_pool.constData() + begin, int(m_ends[size_t(i)] - begin));
+    return Cp1252::Decode(m_pool.data() + begin, int(m_ends[size_t(i)] - begin));
 }
 
 void ExportGrid::setText(int row, int column, const QString& text) { m_typed.insert(cellIndex(row, column), text); }
 
-void ExportGrid::appendExported(QByteArray& out, int row, int column) const
+const QString* ExportGrid::typed(int row, int column) const
+{
+    if (m_typed.isEmpty())
+        return nullptr;
+    const auto t = m_typed.constFind(cellIndex(row, column));
+    return t == m_typed.constEnd() ? nullptr : &*t;
+}
+
+QByteArrayView ExportGrid::stored(int row, int column) const
 {
     const qint64 i = cellIndex(row, column);
-    const auto typed = m_typed.constFind(i);
-    if (typed != m_typed.constEnd()) {
-        EsportaXls::AppendText(out, Text::Trim(*typed));
-        return;
-    }
     qint64 begin = i == 0 ? 0 : m_ends[size_t(i - 1)];
     qint64 end = m_ends[size_t(i)];
-    const char* p = m_pool.constData();
-    // A cell of two values may begin or end with their joining blank.
+    const char* p = m_pool.data();
     while (begin < end && isBlank(p[begin]))
         ++begin;
     while (end > begin && isBlank(p[end - 1]))
         --end;
-    appendEscaped(out, p + begin, end - begin);
+    return QByteArrayView(p + begin, end - begin);
 }
 
 // ---------------------------------------------------------------------------------
@@ -130,59 +217,56 @@ void AppendText(QByteArray& out, const QString& text)
 
 bool Scrivi(QIODevice& out, const QString& sheet, const std::vector<ExportColumn>& columns, const ExportGrid& grid)
 {
-    // Enough to write at the disk's pace, little enough to stay out of the way.
-    constexpr qint64 BlockBytes = qint64(1) << 20;
-    QByteArray block;
-    block.reserve(BlockBytes + 64 * 1024);
-    auto flush = [&]() {
-        if (block.isEmpty())
-            return true;
-        const bool ok = out.write(block) == block.size();
-        block.resize(0);
-        return ok;
+    BlockWriter w(out);
+    QByteArray text;
+    auto putText = [&w, &text](const QString& s) {
+        text.resize(0);
+        AppendText(text, s);
+        w.put(text);
     };
 
-    block.append("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-                 "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-                 "xmlns=\"http://www.w3.org/TR/REC-html40\">"
-                 "<head>"
-                 "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-                 "<!--[if gte mso 9]><xml>"
-                 "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-                 "<x:Name>");
-    AppendText(block, sheet);
-    block.append("</x:Name>"
-                 "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
-                 "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
-                 "<x:ProtectContents>False</x:ProtectContents>"
-                 "<x:ProtectObjects>False</x:ProtectObjects>"
-                 "<x:ProtectScenarios>False</x:ProtectScenarios>"
-                 "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
-                 "</xml><![endif]--></head><body><table x:str>"
-                 "<tr>");
+    w.put("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+          "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+          "xmlns=\"http://www.w3.org/TR/REC-html40\">"
+          "<head>"
+          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+          "<!--[if gte mso 9]><xml>"
+          "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+          "<x:Name>");
+    putText(sheet);
+    w.put("</x:Name>"
+          "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+          "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
+          "<x:ProtectContents>False</x:ProtectContents>"
+          "<x:ProtectObjects>False</x:ProtectObjects>"
+          "<x:ProtectScenarios>False</x:ProtectScenarios>"
+          "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
+          "</xml><![endif]--></head><body><table x:str>"
+          "<tr>");
     for (const ExportColumn& c : columns) {
-        block.append("<td style=\"text-align: left; font-weight: bold;\" width=");
-        block.append(QByteArray::number(c.exportWidth));
-        block.append('>');
-        AppendText(block, c.exportTitle);
-        block.append("</td>");
+        w.put("<td style=\"text-align: left; font-weight: bold;\" width=");
+        w.put(QByteArray::number(c.exportWidth));
+        w.put(">");
+        putText(c.exportTitle);
+        w.put("</td>");
     }
-    block.append("</tr>");
+    w.put("</tr>");
 
     const int n = qMin<int>(grid.columns(), int(columns.size()));
-    for (int r = 0; r < grid.rows(); ++r) {
-        block.append("<tr>");
+    for (int r = 0; r < grid.rows() && w.ok(); ++r) {
+        w.put("<tr>");
         for (int c = 0; c < n; ++c) {
-            block.append("<td style=\"text-align: left;\">");
-            grid.appendExported(block, r, c);
-            block.append("</td>");
+            w.put("<td style=\"text-align: left;\">");
+            if (const QString* typed = grid.typed(r, c))
+                putText(Text::Trim(*typed));
+            else
+                w.putEscaped(grid.stored(r, c));
+            w.put("</td>");
         }
-        block.append("</tr>");
-        if (block.size() >= BlockBytes && !flush())
-            return false;
+        w.put("</tr>");
     }
-    block.append("</table></body></html>");
-    return flush();
+    w.put("</table></body></html>");
+    return w.flush();
 }
 
 QString ErroreEsportazione()

@@ -3,6 +3,7 @@
 #include "common/core/RecordTable.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,9 @@ public:
     int rows() const { return m_rows; }
     int columns() const { return int(m_sources.size()); }
 
+    // Room for this many rows, taken at once: no copying while the grid fills. Pages
+    // never written to are never backed by memory, so the room may be generous.
+    void reserve(qint64 records);
     // Appends the row of one record.
     void addRecord(const char* record);
 
@@ -43,12 +47,14 @@ public:
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);
 
-    // The cell as the spreadsheet gets it: trimmed, windows-1252, "&", "<" and ">" as
-    // entities; a typed character the code page lacks as a numeric reference.
-    void appendExported(QByteArray& out, int row, int column) const;
+    // What the user typed into a cell, or nothing when the cell holds the record's value.
+    const QString* typed(int row, int column) const;
+    // The record's value as stored (windows-1252), without the blanks around it that a
+    // joining blank may leave.
+    QByteArrayView stored(int row, int column) const;
 
     // Bytes held by the pool (benchmarks look at it).
-    qint64 poolBytes() const { return m_pool.size(); }
+    qint64 poolBytes() const { return qint64(m_pool.size()); }
 
 private:
     struct Part {
@@ -60,7 +66,8 @@ private:
     qint64 cellIndex(int row, int column) const { return qint64(row) * columns() + column; }
 
     std::vector<Source> m_sources;
-    QByteArray m_pool;
+    int m_widest = 0; // bytes of the longest row the sources can give
+    std::vector<char> m_pool;
     std::vector<qint64> m_ends; // where each cell's bytes end in the pool, row by row
     QHash<qint64, QString> m_typed;
     int m_rows = 0;
