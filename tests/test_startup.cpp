@@ -78,8 +78,10 @@ private slots:
                 shown.append(w);
         }
         QCOMPARE(shown, QWidgetList{login});
-        // No window writes anything while the program starts.
-        QCOMPARE(QDir(env.folder()).entryList(QDir::Files), QStringList());
+        // While the program starts, only the template lists' fill writes anything: it
+        // opens the template archive, creating it empty when it is missing.
+        QCOMPARE(QDir(env.folder()).entryList(QDir::Files), QStringList{QStringLiteral("Parametri_Chimici.pro")});
+        QCOMPARE(env.read(QStringLiteral("Parametri_Chimici.pro")), QByteArray());
     }
 
     // Escape, Return and a close asked by the desktop leave a fixed window open; only its

@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Messages.h"
+#include "platform/core/ShortString.h"
 #include "reports/MenuRapporti.h"
 #include "reports/Rapporti.h"
 #include "reports/core/SchedaRapporto.h"
@@ -234,6 +235,24 @@ private slots:
         const QPoint at = page->mapTo(scroll->viewport(), QPoint(0, 0));
         QVERIFY(qAbs(at.x() - room.width() / 2) <= 1);
         QVERIFY(qAbs(at.y() - room.height() / 2) <= 1);
+    }
+
+    // A loaded value longer than its edit shows its beginning, not its end.
+    void loadedValueShowsItsBeginning()
+    {
+        ReportArea area;
+        const RecordTable& t = SchedaRapporto::Table();
+        QByteArray record(t.size(), '\0');
+        const FieldDef* f = t.find(QStringLiteral("Cliente"));
+        QVERIFY(f);
+        const QString name = QStringLiteral("Inizio ") + QString(f->capacity - 12, QLatin1Char('x')) + QStringLiteral(" fine");
+        ShortString::ScriviCampo(record.data() + f->offset, f->capacity, name);
+        area.env.write(QStringLiteral("2026.rap"), record);
+        frmRapporti->Show();
+        QVERIFY(QTest::qWaitForWindowActive(frmRapporti));
+        QTest::mouseClick(frmRapporti->cmdPrimo, Qt::LeftButton);
+        QCOMPARE(frmRapporti->txtCliente->text(), name);
+        QCOMPARE(frmRapporti->txtCliente->cursorPosition(), 0);
     }
 
     // A hand-edited laboratory value longer than its field is shown whole and

@@ -49,6 +49,8 @@ void CardProtocol::setValue(const FieldDef& f, const QString& v)
     QWidget* w = control(f);
     if (auto* edit = qobject_cast<TEdit*>(w)) {
         edit->setValue(v);
+        // A loaded value longer than its edit shows its beginning.
+        edit->setCursorPosition(0);
     } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
         line->setText(v);
     } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
