@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <QImageReader>
 #include <QPlainTextEdit>
@@ -142,6 +143,12 @@ void TestLogo::dialogWindow()
         QVERIFY(area.contains(badge) && area.contains(eraser));
         QVERIFY(badge.center().x() < area.center().x() && badge.center().y() > area.center().y());
         QVERIFY(eraser.center().x() > area.center().x() && eraser.center().y() > area.center().y());
+        // Escape and the desktop's close leave it open: only its own buttons close it.
+        QTest::keyClick(d, Qt::Key_Escape);
+        QCloseEvent desktopClose;
+        QSpontaneKeyEvent::setSpontaneous(&desktopClose);
+        qApp->notify(d, &desktopClose);
+        QVERIFY(d->isVisible());
         QCOMPARE(d->imgTemp->Bitmap().size(), QSize(298, 186));
         QVERIFY(samePixels(d->imgBianco->Bitmap(), solid(QSize(2, 2), Qt::white)));
         click(d->btnAnnulla);
