@@ -118,6 +118,7 @@ TfrmParametri::TfrmParametri(QWidget* owner)
     shpInfo = rectangle(panContainer, QStringLiteral("shpInfo"), QRect(16, 642, 962, 32),
                         QStringLiteral("background: %1;").arg(InfoBlue.name()));
     panInfo = new QLabel(QString::fromUtf8("Pronto per archiviare una nuova scheda..."), shpInfo);
+    setStatusText(panInfo);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     QFont tahoma = Fonts::Of(QStringLiteral("Tahoma"), 9);
     tahoma.setPixelSize(12);
@@ -421,48 +422,6 @@ void TfrmParametri::wireEdits()
         chain(txtUM[r]);
         chain(txtLimite[r]);
     }
-}
-
-// ---------------------------------------------------------------------------------
-// Hints
-
-void TfrmParametri::setHint(QWidget* control, const QString& hint)
-{
-    m_hints.insert(control, hint);
-    control->setMouseTracking(true);
-    control->installEventFilter(this);
-}
-
-void TfrmParametri::clearsHint(QWidget* area)
-{
-    m_hintClearers.insert(area);
-    area->setMouseTracking(true);
-    area->installEventFilter(this);
-}
-
-// The window's own background (FormMouseMove).
-void TfrmParametri::mouseMoveEvent(QMouseEvent* event)
-{
-    panInfo->clear();
-    TForm::mouseMoveEvent(event);
-}
-
-bool TfrmParametri::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type t = event->type();
-    if (t == QEvent::Enter || t == QEvent::MouseMove) {
-        auto hint = m_hints.constFind(watched);
-        if (hint != m_hints.constEnd()) {
-            panInfo->setText(*hint);
-            // A plain move stops here: passed on, it would reach the surface below,
-            // which clears the hint again.
-            if (t == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
-                return true;
-        } else if (t == QEvent::MouseMove && m_hintClearers.contains(watched)) {
-            panInfo->clear();
-        }
-    }
-    return TForm::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------

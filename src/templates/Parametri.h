@@ -2,8 +2,6 @@
 
 #include "platform/Form.h"
 
-#include <QHash>
-#include <QSet>
 #include <memory>
 
 class CardProtocol;
@@ -109,8 +107,6 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void FormCreate();
@@ -124,12 +120,8 @@ private:
     QFrame* toolbarBox(const QString& name, int x, int width);
     TPicture* picture(QFrame* box, const QString& name, const QString& svg, int x);
     TPicture* pictureButton(QFrame* box, const QString& name, const QString& svg, const QString& words, int x);
-    void setHint(QWidget* control, const QString& hint);
-    void clearsHint(QWidget* area);
 
     std::unique_ptr<CardProtocol> m_protocol;
-    QHash<QObject*, QString> m_hints;
-    QSet<QObject*> m_hintClearers;
     int m_pagina = 1;
 };
 
