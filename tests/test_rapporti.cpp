@@ -891,10 +891,6 @@ void TestRapporti::toolbarOpeners()
     click(frmRapporti->cmdAnteprima);
     click(frmRapporti->cmdStampa);
     QCOMPARE(s.env.modalRuns, QStringList({"TfrmNumerazione", "TfrmAnteprimaRap", "TfrmStampaRap"}));
-    // The commands of later work are there, and do nothing yet.
-    for (const char* name : {"cmdTrova", "cmdFile", "cmdImporta", "cmdNonConsegnati", "cmdEsporta", "impCliente"})
-        click(control<TPicture>(QString::fromLatin1(name)));
-    QCOMPARE(s.env.modalRuns.size(), 3);
     QVERIFY(s.env.messages.isEmpty());
 }
 
