@@ -106,12 +106,12 @@ const QColor SlateBlue(0x6A, 0x5A, 0xCD);
 
 } // namespace
 
-TExportWindow::TExportWindow(QWidget* owner, ExportSpec spec)
+TExportWindow::TExportWindow(QWidget* owner, ExportSetup setup)
     : TForm(owner, Frame::FixedScreen, QSize(ClientWidth, ClientHeight))
-    , m_spec(std::move(spec))
+    , m_setup(std::move(setup))
 {
-    setObjectName(m_spec.name);
-    setWindowTitle(m_spec.caption);
+    setObjectName(m_setup.name);
+    setWindowTitle(m_setup.caption);
     setFont(Fonts::Of(QStringLiteral("Verdana"), 9));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -123,9 +123,9 @@ TExportWindow::TExportWindow(QWidget* owner, ExportSpec spec)
     shpTestata->setGeometry(0, 0, ClientWidth, 80);
     shpTestata->setStyleSheet(QStringLiteral("QFrame#shpTestata { background: #ffffff; border-bottom: 1px solid #c8c6c6; }"));
 
-    imgLogo = new TPicture(shpTestata, QStringLiteral("imgLogo"), Pictures::Svg(m_spec.picture, QSize(64, 64)));
+    imgLogo = new TPicture(shpTestata, QStringLiteral("imgLogo"), Pictures::Svg(m_setup.picture, QSize(64, 64)));
     imgLogo->setGeometry(14, 8, 64, 64);
-    auto* heading = new QLabel(Text::Trim(m_spec.caption), shpTestata);
+    auto* heading = new QLabel(Text::Trim(m_setup.caption), shpTestata);
     heading->setObjectName(QStringLiteral("lblIntestazione"));
     heading->setFont(Fonts::Of(QStringLiteral("Verdana"), 13, true));
     heading->setStyleSheet(QStringLiteral("color: #1f6f43; background: transparent;"));
@@ -150,7 +150,7 @@ TExportWindow::TExportWindow(QWidget* owner, ExportSpec spec)
     grdRecords = new ExportTable(this);
     grdRecords->setObjectName(QStringLiteral("grdRecords"));
     grdRecords->setGeometry(10, 90, ClientWidth - 20, 418);
-    m_model = new ExportGridModel(this, m_grid, m_spec.columns);
+    m_model = new ExportGridModel(this, m_grid, m_setup.columns);
     grdRecords->setModel(m_model);
     grdRecords->setAlternatingRowColors(true);
     grdRecords->setWordWrap(false);
@@ -168,8 +168,8 @@ TExportWindow::TExportWindow(QWidget* owner, ExportSpec spec)
     grdRecords->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grdRecords->horizontalHeader()->setHighlightSections(false);
     grdRecords->setColumnWidth(0, 60);
-    for (size_t i = 0; i < m_spec.columns.size(); ++i)
-        grdRecords->setColumnWidth(int(i) + 1, m_spec.columns[i].gridWidth);
+    for (size_t i = 0; i < m_setup.columns.size(); ++i)
+        grdRecords->setColumnWidth(int(i) + 1, m_setup.columns[i].gridWidth);
     grdRecords->setStyleSheet(QStringLiteral("QTableView { background: #ffffff; alternate-background-color: #eef3fa; "
                                              "gridline-color: #d4d4d4; }"));
 
@@ -250,11 +250,11 @@ void TExportWindow::FormShow() { fillGrid(); }
 void TExportWindow::fillGrid()
 {
     m_model->beginFill();
-    m_grid.reset(*m_spec.table, m_spec.columns);
-    const QString path = m_spec.archive();
+    m_grid.reset(*m_setup.table, m_setup.columns);
+    const QString path = m_setup.archive();
     if (!path.isEmpty()) {
-        m_grid.reserve(QFileInfo(path).size() / m_spec.table->size());
-        ArchiveScan::Scan(path, m_spec.table->size(), [this](const char* record, qint64) { m_grid.addRecord(record); });
+        m_grid.reserve(QFileInfo(path).size() / m_setup.table->size());
+        ArchiveScan::Scan(path, m_setup.table->size(), [this](const char* record, qint64) { m_grid.addRecord(record); });
     }
     m_model->endFill();
 }
@@ -270,9 +270,9 @@ void TExportWindow::cmdEsportaClick()
     // Written beside the old file and put in its place at the end: a failed export
     // leaves the previous file whole instead of half a document. (No sync to the disk:
     // the file is made again from the archive at any time.)
-    const QString path = ProgramFolder::File(m_spec.fileName);
+    const QString path = ProgramFolder::File(m_setup.fileName);
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    const bool written = file.open() && EsportaXls::Scrivi(file, m_spec.sheet, m_spec.columns, m_grid) && file.flush()
+    const bool written = file.open() && EsportaXls::Scrivi(file, m_setup.sheet, m_setup.columns, m_grid) && file.flush()
         && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                | QFileDevice::ReadOther);
     if (!written || std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
@@ -281,12 +281,12 @@ void TExportWindow::cmdEsportaClick()
     }
     file.setAutoRemove(false);
     if (Msg::Question(EsportaXls::DomandaApri()))
-        TMisc::Open(QStringLiteral("\"") + ProgramFolder::Path() + m_spec.fileName + QStringLiteral("\""));
+        TMisc::Open(QStringLiteral("\"") + ProgramFolder::Path() + m_setup.fileName + QStringLiteral("\""));
 }
 
 void TExportWindow::cmdGuidaClick()
 {
-    const HelpText help = m_spec.help();
+    const HelpText help = m_setup.help();
     auto* dlg = new TfrmGuida(this);
     dlg->lblTitolo->setText(help.title);
     dlg->txtGuida->setPlainText(help.text());

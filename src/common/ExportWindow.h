@@ -24,7 +24,7 @@ public:
 };
 
 // What an export window is made of besides its code.
-struct ExportSpec {
+struct ExportSetup {
     QString name; // object name, "frmExpClienti"
     QString caption; // window title, with its leading blank
     QString picture; // header picture, an SVG name
@@ -36,9 +36,9 @@ struct ExportSpec {
     std::function<HelpText()> help;
 };
 
-// A modal window that shows an archive in a grid (a row number, then the spec's
+// A modal window that shows an archive in a grid (a row number, then the setup's
 // columns, some open to typing) and writes the grid as a spreadsheet file on its
-// export picture. The three export windows differ only in their ExportSpec.
+// export picture. The three export windows differ only in their ExportSetup.
 class TExportWindow : public TForm {
     Q_OBJECT
 public:
@@ -46,7 +46,7 @@ public:
     static constexpr int ClientHeight = 560;
     static constexpr int RowHeight = 21;
 
-    TExportWindow(QWidget* owner, ExportSpec spec);
+    TExportWindow(QWidget* owner, ExportSetup setup);
     ~TExportWindow() override;
 
     QFrame* shpTestata; // the white header band
@@ -59,7 +59,7 @@ public:
     QFrame* shpInfo;
     QLabel* panInfo;
 
-    const ExportSpec& spec() const { return m_spec; }
+    const ExportSetup& setup() const { return m_setup; }
     const ExportGrid& grid() const { return m_grid; }
 
     void cmdEsportaClick();
@@ -76,7 +76,7 @@ private:
     void setHint(QWidget* control, const QString& hint);
     void clearsHint(QWidget* area);
 
-    const ExportSpec m_spec;
+    const ExportSetup m_setup;
     ExportGrid m_grid;
     ExportGridModel* m_model;
     QHash<QObject*, QString> m_hints;

@@ -12,7 +12,9 @@
 #include "platform/core/Text.h"
 #include "report_outputs/AnteprimaRap.h"
 #include "report_outputs/ExpRapporti.h"
+#include "report_outputs/NonConsegnati.h"
 #include "report_outputs/StampaRap.h"
+#include "report_outputs/TrovaRapporti.h"
 #include "reports/Logo.h"
 #include "reports/Numerazione.h"
 #include "reports/core/GuidaRapporti.h"
@@ -248,6 +250,8 @@ void TfrmRapporti::buildToolbar()
     cmdNumerazione->setClick([this] { cmdNumerazioneClick(); });
     cmdGuida->setClick([this] { cmdGuidaClick(); });
     cmdEsporta->setClick([this] { ApriEsportaRapporti(this); });
+    cmdTrova->setClick([this] { ApriTrovaRapporti(this); });
+    cmdNonConsegnati->setClick([this] { ApriNonConsegnati(this); });
     cmdImporta->setClick([this] { ApriImportaParametri(this); });
     cmdFile->setClick([this] { OpenAttachments(this, QStringLiteral("rapporti")); });
     cmdEsci->setClick([this] { cmdEsciClick(); });
@@ -706,6 +710,7 @@ void TfrmRapporti::cmdNuovoClick()
 }
 
 void TfrmRapporti::cmdSalvaClick() { m_protocol->Salva(); }
+void TfrmRapporti::CaricaScheda(const char* record, qint64 n) { m_protocol->CaricaScheda(record, n); }
 void TfrmRapporti::cmdPrimoClick() { m_protocol->Primo(); }
 void TfrmRapporti::cmdIndietroClick() { m_protocol->Indietro(); }
 void TfrmRapporti::cmdAvantiClick() { m_protocol->Avanti(); }

@@ -112,6 +112,8 @@ public:
 
     // Blanks the card, keeping the laboratory data, the number and the date.
     void subNuovoRecord();
+    // Shows a stored report (record number n) as the record arrows do.
+    void CaricaScheda(const char* record, qint64 n);
 
     void cmdNuovoClick();
     void cmdSalvaClick();

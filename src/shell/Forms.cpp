@@ -7,7 +7,9 @@
 #include "platform/Application.h"
 #include "report_outputs/AnteprimaRap.h"
 #include "report_outputs/ExpRapporti.h"
+#include "report_outputs/NonConsegnati.h"
 #include "report_outputs/StampaRap.h"
+#include "report_outputs/TrovaRapporti.h"
 #include "reports/MenuRapporti.h"
 #include "reports/Logo.h"
 #include "reports/Numerazione.h"
@@ -61,8 +63,8 @@ void RegisterForms()
     Application::CreateForm(frmCalendario); // 24
     Application::CreateForm(frmImportaParametri); // 25
     Application::CreateForm(frmExpRapporti); // 26
-    // 27 Application::CreateForm(frmNonConsegnati);
-    // 28 Application::CreateForm(frmTrovaRapporti);
+    Application::CreateForm(frmNonConsegnati); // 27
+    Application::CreateForm(frmTrovaRapporti); // 28
     Application::CreateForm(frmLogo); // 29
     Application::CreateForm(frmAnteprimaRap); // 30
     Application::CreateForm(frmStampaRap); // 31
