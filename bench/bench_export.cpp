@@ -5,8 +5,11 @@
 //     beside reading the same archive once in 1 MiB blocks; memory as the process's
 //     growth while the grid is shown, and its peak, against the archive's size;
 //   - writing the spreadsheet file beside writing the same bytes to a file at once.
+//   - the report search (no filter, and the number filter "4") and the undelivered list
+//     on the 20,000 reports, each beside a read of the same archive just before it.
 // Every timed result is checked: the grid's row count and its last row's cells, the
-// file's size, its last row and its end, the questions asked and no failure notice.
+// file's size, its last row and its end, the questions asked and no failure notice;
+// the lists' row counts against the archive's own records, their order, and no notice.
 
 #include "BenchSupport.h"
 
@@ -18,6 +21,10 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/ProgramFolder.h"
 #include "report_outputs/ExpRapporti.h"
+#include "report_outputs/NonConsegnati.h"
+#include "report_outputs/TrovaRapporti.h"
+#include "report_outputs/core/ElenchiRapporti.h"
+#include "platform/Controls.h"
 #include "reports/Rapporti.h"
 
 #include <QApplication>
@@ -241,6 +248,86 @@ void BM_Floor_WriteOnce(benchmark::State& state)
     }
 }
 
+// ---------------------------------------------------------------------------------
+// The report lists
+
+int64_t g_withFour = 0; // reports whose number holds a "4"
+int64_t g_undelivered = 0; // reports whose flag is exactly "No"
+
+// Why the list is not sorted or not as long as it should be, or empty when it is.
+QString checkRows(const TListWindow* w, int64_t expected)
+{
+    const ListRows& rows = w->rows();
+    if (rows.size() != expected)
+        return QStringLiteral("%1 rows instead of %2").arg(rows.size()).arg(expected);
+    for (int i = 0; i + 1 < rows.size(); ++i) {
+        if (Elenco::Precedes(rows.text(i + 1), rows.text(i)))
+            return QStringLiteral("rows %1 and %2 out of order").arg(i).arg(i + 1);
+    }
+    return QString();
+}
+
+// The search with the given number filter ("" for none), each time beside a read of
+// the archive; the window is made before the clock runs, as the user opens it first.
+void BM_TrovaRapporti(benchmark::State& state)
+{
+    const Case& c = g_cases[0];
+    const QString number = state.range(0) ? QStringLiteral("4") : QString();
+    const int64_t expected = state.range(0) ? g_withFour : c.records;
+    double search = 0, floor = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Clock::time_point f0 = Clock::now();
+        const int64_t read = readOnce(c);
+        floor += seconds(f0);
+        auto w = std::make_unique<TfrmTrovaRapporti>(nullptr);
+        w->lblMemory->setText(QStringLiteral("rapporti"));
+        w->findChild<TEdit*>(QStringLiteral("txtNumRap"))->setText(number);
+        g_notices = 0;
+        state.ResumeTiming();
+        const Clock::time_point s0 = Clock::now();
+        w->btnCercaClick();
+        search += seconds(s0);
+        state.PauseTiming();
+        QString wrong = read != c.bytes ? QStringLiteral("the floor read %1 bytes").arg(read)
+            : g_notices                 ? QStringLiteral("the search failed")
+                                        : checkRows(w.get(), expected);
+        w.reset();
+        state.ResumeTiming();
+        if (!wrong.isEmpty()) {
+            Bench::Fail(state, wrong);
+            break;
+        }
+    }
+    state.counters["per_floor"] = floor > 0 ? search / floor : 0;
+}
+
+// The undelivered list, filled when the window is made, beside a read of the archive.
+void BM_NonConsegnati(benchmark::State& state)
+{
+    const Case& c = g_cases[0];
+    double list = 0, floor = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Clock::time_point f0 = Clock::now();
+        const int64_t read = readOnce(c);
+        floor += seconds(f0);
+        state.ResumeTiming();
+        const Clock::time_point l0 = Clock::now();
+        auto w = std::make_unique<TfrmNonConsegnati>(nullptr);
+        list += seconds(l0);
+        state.PauseTiming();
+        QString wrong = read != c.bytes ? QStringLiteral("the floor read %1 bytes").arg(read) : checkRows(w.get(), g_undelivered);
+        w.reset();
+        state.ResumeTiming();
+        if (!wrong.isEmpty()) {
+            Bench::Fail(state, wrong);
+            break;
+        }
+    }
+    state.counters["per_floor"] = floor > 0 ? list / floor : 0;
+}
+
 void Sizes(benchmark::internal::Benchmark* b)
 {
     b->ArgName("archive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -255,6 +342,8 @@ BENCHMARK(BM_GridShown)->Apply(Sizes)->Iterations(3);
 BENCHMARK(BM_Floor_ReadArchive)->Apply(Sizes);
 BENCHMARK(BM_Export)->Apply(Sizes)->Iterations(3);
 BENCHMARK(BM_Floor_WriteOnce)->Apply(Sizes);
+BENCHMARK(BM_TrovaRapporti)->ArgName("number4")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(Bench::Repeated);
+BENCHMARK(BM_NonConsegnati)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(Bench::Repeated);
 
 int main(int argc, char** argv)
 {
@@ -297,6 +386,17 @@ int main(int argc, char** argv)
     g_cases.push_back({customerArchive, nCustomers, QFileInfo(customerArchive).size(),
                        ProgramFolder::File(QStringLiteral("Clienti.xls")), [] { return new TfrmExpClienti(nullptr); },
                        ShortString::LeggiCampo(lastCustomer.constData() + cliente->offset, cliente->capacity), {}});
+
+    // What the lists must find, counted from the records themselves.
+    const FieldDef* numRap = SchedaRapporto::Table().find(QStringLiteral("NumRap"));
+    for (int64_t n = 1; n <= nReports; ++n) {
+        const QByteArray r = reports.make(n);
+        if (ShortString::LeggiCampo(r.constData() + numRap->offset, numRap->capacity).contains(QLatin1Char('4')))
+            ++g_withFour;
+        if (ShortString::LeggiFlag(r.constData() + SchedaRapporto::Table().find(QStringLiteral("Consegnato"))->offset)
+            == std::optional<bool>(false))
+            ++g_undelivered;
+    }
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
