@@ -369,6 +369,9 @@ private slots:
             QCOMPARE(w->windowTitle(), QStringLiteral(" Riepilogo rapporti di prova non consegnati ai committenti"));
             QCOMPARE(shownNames(w), (QStringList{"bianchi", "Verdi"}));
             QVERIFY(!w->lblTrovate);
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QVERIFY(w->txtTrova->hasFocus());
             QTest::mouseClick(w->btnStampa, Qt::LeftButton);
         });
         QCOMPARE(printer.lastText("txtTitolo"), QStringLiteral("Riepilogo rapporti di prova non consegnati ai committenti"));
