@@ -378,6 +378,8 @@ void TestLogo::reportWindowPictures_data()
     QTest::newRow("customer import") << "impCliente" << "TfrmTrovaClienti";
     QTest::newRow("template import") << "cmdImporta" << "TfrmImportaParametri";
     QTest::newRow("export") << "cmdEsporta" << "TfrmExpRapporti";
+    QTest::newRow("search") << "cmdTrova" << "TfrmTrovaRapporti";
+    QTest::newRow("undelivered") << "cmdNonConsegnati" << "TfrmNonConsegnati";
     QTest::newRow("VAT number of the laboratory") << "btnPartitaIvaLab" << "TfrmPartitaIva";
     QTest::newRow("fiscal code of the laboratory") << "btnCodFiscLab" << "TfrmCodFisc";
     QTest::newRow("VAT number of the customer") << "btnPartitaIva" << "TfrmPartitaIva";
