@@ -178,6 +178,7 @@ TExportWindow::TExportWindow(QWidget* owner, ExportSetup setup)
     shpInfo->setGeometry(0, ClientHeight - 42, ClientWidth, 42);
     shpInfo->setStyleSheet(QStringLiteral("QFrame#shpInfo { background: %1; }").arg(SlateBlue.name()));
     panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), shpInfo);
+    setStatusText(panInfo);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setFont(Fonts::Of(QStringLiteral("Tahoma"), 12));
     panInfo->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
@@ -201,43 +202,6 @@ TExportWindow::~TExportWindow()
 {
     delete grdRecords;
     grdRecords = nullptr;
-}
-
-void TExportWindow::setHint(QWidget* control, const QString& hint)
-{
-    m_hints.insert(control, hint);
-    control->setMouseTracking(true);
-    control->installEventFilter(this);
-}
-
-void TExportWindow::clearsHint(QWidget* area)
-{
-    m_hintClearers.insert(area);
-    area->setMouseTracking(true);
-    area->installEventFilter(this);
-}
-
-void TExportWindow::mouseMoveEvent(QMouseEvent* event)
-{
-    panInfo->clear();
-    TForm::mouseMoveEvent(event);
-}
-
-bool TExportWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type t = event->type();
-    if (t == QEvent::Enter || t == QEvent::MouseMove) {
-        const auto hint = m_hints.constFind(watched);
-        if (hint != m_hints.constEnd()) {
-            panInfo->setText(*hint);
-            // Passed on, a plain move would reach the band below, which clears the hint.
-            if (t == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
-                return true;
-        } else if (t == QEvent::MouseMove && m_hintClearers.contains(watched)) {
-            panInfo->clear();
-        }
-    }
-    return TForm::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------

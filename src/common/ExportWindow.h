@@ -4,8 +4,6 @@
 #include "platform/Form.h"
 #include "shell/core/TestiGuida.h"
 
-#include <QHash>
-#include <QSet>
 #include <QTableView>
 
 #include <functional>
@@ -68,17 +66,11 @@ public:
 
 protected:
     void FormShow() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void fillGrid();
-    void setHint(QWidget* control, const QString& hint);
-    void clearsHint(QWidget* area);
 
     const ExportSetup m_setup;
     ExportGrid m_grid;
     ExportGridModel* m_model;
-    QHash<QObject*, QString> m_hints;
-    QSet<QObject*> m_hintClearers;
 };
