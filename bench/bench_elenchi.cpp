@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
+#include <string.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
@@ -333,16 +334,21 @@ void BM_FindNext(benchmark::State& state)
     }
 }
 
-// Floor of find-next: one pass of a plain substring test over the rows as they stand.
+// Floor of find-next: one pass of a plain substring search (no letter case folded)
+// over the rows' bytes as they stand, laid out beforehand.
 void BM_Floor_FindPass(benchmark::State& state)
 {
     Filled f;
     const int last = f.window->rows().size() - 1;
-    const QString key = Text::Trim(f.window->rows().text(last).left(26));
+    const QByteArray key = Text::Trim(f.window->rows().text(last).left(26)).toLatin1();
+    std::vector<QByteArray> rows;
+    rows.reserve(size_t(last + 1));
+    for (int i = 0; i <= last; ++i)
+        rows.push_back(f.window->rows().text(i).toLatin1());
     for (auto _ : state) {
         int hit = -1;
         for (int i = 0; i <= last; ++i) {
-            if (f.window->rows().text(i).contains(key))
+            if (::memmem(rows[size_t(i)].constData(), size_t(rows[size_t(i)].size()), key.constData(), size_t(key.size())))
                 hit = i;
         }
         if (hit != last) {

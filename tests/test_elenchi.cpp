@@ -239,6 +239,38 @@ private slots:
             QVERIFY(!Elenco::Precedes(shown[i + 1], shown[i]));
     }
 
+    void twinsByTrimmedRow()
+    {
+        ListRows rows;
+        rows.add(QStringLiteral("ROSSI  Tel. 1"), 1);
+        rows.add(QStringLiteral("rossi  Tel. 1"), 2);
+        rows.add(QStringLiteral("Alfa"), 3);
+        rows.add(QStringLiteral("ROSSI  Tel. 1"), 4);
+        rows.add(QStringLiteral("  Alfa  "), 5);
+        rows.finish();
+        QStringList order;
+        QList<qint64> last;
+        for (int i = 0; i < rows.size(); ++i) {
+            order.append(rows.text(i));
+            last.append(rows.lastRecordOf(i));
+        }
+        QCOMPARE(order, (QStringList{"  Alfa  ", "Alfa", "ROSSI  Tel. 1", "rossi  Tel. 1", "ROSSI  Tel. 1"}));
+        // Equal once trimmed, letter case counting: the last listed one.
+        QCOMPARE(last, (QList<qint64>{5, 5, 4, 2, 4}));
+
+        // Without leading blanks, twins are found among their neighbours.
+        ListRows plain;
+        const QStringList texts{"Beta", "ROSSI  Tel. 1", "Alfa", "rossi  Tel. 1", "ROSSI  Tel. 1", "Rossi  Tel. 1",
+                                "ROSSI  Tel. 1", "Zeta"};
+        for (int i = 0; i < texts.size(); ++i)
+            plain.add(texts[i], i + 1);
+        plain.finish();
+        QMap<QString, qint64> want{{"Alfa", 3}, {"Beta", 1}, {"ROSSI  Tel. 1", 7}, {"rossi  Tel. 1", 4},
+                                   {"Rossi  Tel. 1", 6}, {"Zeta", 8}};
+        for (int i = 0; i < plain.size(); ++i)
+            QCOMPARE(plain.lastRecordOf(i), want.value(plain.text(i)));
+    }
+
     void recallListSortedAndFiltered()
     {
         // Only exactly "Sì" lists a customer; an empty flag (never saved) or "No" does not.

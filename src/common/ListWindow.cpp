@@ -78,18 +78,18 @@ const QString NessunaVoce = QStringLiteral("Ricerca non applicabile: la lista no
 
 } // namespace
 
-TListWindow::TListWindow(QWidget* owner, const ListSpec& spec)
+TListWindow::TListWindow(QWidget* owner, const ListSetup& setup)
     : TForm(owner, Frame::FixedScreen, QSize(ClientWidth, ClientHeight))
-    , m_spec(spec)
+    , m_setup(setup)
 {
-    setObjectName(spec.name);
-    setWindowTitle(spec.caption);
+    setObjectName(setup.name);
+    setWindowTitle(setup.caption);
     setFont(Fonts::Of(QStringLiteral("Verdana"), 9));
     Pictures::FillGradient(this, QColor(Qt::black), QColor(Qt::white));
 
-    imgLogo = new TPicture(this, QStringLiteral("imgLogo"), Pictures::Svg(spec.picture, QSize(48, 48)));
+    imgLogo = new TPicture(this, QStringLiteral("imgLogo"), Pictures::Svg(setup.picture, QSize(48, 48)));
     imgLogo->setGeometry(20, 8, 48, 48);
-    auto* heading = new QLabel(Text::Trim(spec.caption), this);
+    auto* heading = new QLabel(Text::Trim(setup.caption), this);
     heading->setObjectName(QStringLiteral("lblIntestazione"));
     heading->setFont(Fonts::Of(QStringLiteral("Verdana"), 14, true));
     heading->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
@@ -196,9 +196,9 @@ bool TListWindow::FillList(Selector listed)
 {
     ClearList();
     m_listed = std::move(listed);
-    const RowFormat& format = *m_spec.format;
+    const RowFormat& format = *m_setup.format;
     const Selector& accept = m_listed;
-    const QString path = m_spec.archive();
+    const QString path = m_setup.archive();
     // Room for every record of the archive at once: the block never moves while filling.
     const qint64 records = QFileInfo(path).size() / format.recordSize();
     m_rows.reserve(records, records * format.maxLength());
@@ -269,7 +269,7 @@ void TListWindow::txtTrovaKeyDown(int& key, QString& keyChar)
 
 Report::Pages TListWindow::Riepilogo() const
 {
-    const Report::Document layout = Riepilogo::Layout(m_spec.printTitle, m_rows.size());
+    const Report::Document layout = Riepilogo::Layout(m_setup.printTitle, m_rows.size());
     return Riepilogo::Paginate(layout, m_rows.size(), [this](int i) { return m_rows.text(i); }, Clock::Today());
 }
 
@@ -285,9 +285,9 @@ bool TListWindow::RecordOf(int row, QByteArray& record, qint64& n) const
 {
     if (row < 0 || row >= m_rows.size())
         return false;
-    const RowFormat& format = *m_spec.format;
+    const RowFormat& format = *m_setup.format;
     const QString key = Text::Trim(m_rows.text(row));
-    const QString path = m_spec.archive();
+    const QString path = m_setup.archive();
     n = m_rows.lastRecordOf(row);
     if (ArchiveScan::Read(path, format.recordSize(), n, record) && m_listed && m_listed(record.constData())
         && Text::Trim(format.RigaElenco(record.constData())) == key)

@@ -31,7 +31,20 @@ bool Scan(const QString& path, int recordSize, const std::function<void(const ch
         return false;
     const qint64 count = file.size() / recordSize;
     const qint64 perBlock = std::max<qint64>(1, BlockBytes / recordSize);
-    std::vector<char> block(size_t(perBlock * recordSize));
+    // One buffer kept for every scan of the thread (a scan inside a scan takes its own):
+    // a fresh one would cost its page faults at every list.
+    thread_local std::vector<char> kept;
+    thread_local bool busy = false;
+    std::vector<char> own;
+    std::vector<char>& block = busy ? own : kept;
+    struct Hold {
+        bool& flag;
+        bool was;
+        ~Hold() { flag = was; }
+    } hold {busy, busy};
+    busy = true;
+    if (block.size() < size_t(perBlock * recordSize))
+        block.resize(size_t(perBlock * recordSize));
     qint64 n = 0;
     while (n < count) {
         const qint64 take = std::min(perBlock, count - n);

@@ -4,8 +4,6 @@
 #include "platform/core/Text.h"
 
 #include <new>
-#include <stdlib.h>
-#include <sys/mman.h>
 #include <string.h>
 #include <string_view>
 
@@ -56,6 +54,44 @@ QString Decoded(const unsigned char* bytes, qsizetype length)
     return text;
 }
 
+// Short copies without a library call each: rows are made of a dozen short pieces.
+inline void CopyShort(char* to, const char* from, int n)
+{
+    for (; n >= 16; n -= 16, to += 16, from += 16)
+        std::memcpy(to, from, 16);
+    if (n & 8) {
+        std::memcpy(to, from, 8);
+        to += 8;
+        from += 8;
+    }
+    if (n & 4) {
+        std::memcpy(to, from, 4);
+        to += 4;
+        from += 4;
+    }
+    if (n & 2) {
+        std::memcpy(to, from, 2);
+        to += 2;
+        from += 2;
+    }
+    if (n & 1)
+        *to = *from;
+}
+
+const char Blanks[64] = {
+    ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+    ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+    ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+    ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+};
+
+inline void FillBlanks(char* to, int n)
+{
+    for (; n > 64; n -= 64, to += 64)
+        std::memcpy(to, Blanks, 64);
+    CopyShort(to, Blanks, n);
+}
+
 constexpr char16_t FoldUp(char16_t c) { return (c >= 'a' && c <= 'z') ? char16_t(c - 32) : c; }
 constexpr char16_t FoldLower(char16_t c) { return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c; }
 constexpr unsigned char FoldDown(unsigned char c) { return (c >= 'A' && c <= 'Z') ? (c + 32) : c; }
@@ -89,6 +125,8 @@ const std::array<quint8, 256>& Ranks()
 RowFormat::RowFormat(const RecordTable& table, std::vector<Part> parts)
     : m_recordSize(table.size())
 {
+    Q_ASSERT_X(parts.size() <= 16, "RowFormat", "at most sixteen columns");
+    parts.resize(std::min<size_t>(parts.size(), 16));
     for (size_t i = 0; i < parts.size(); ++i) {
         const Part& p = parts[i];
         const FieldDef* f = table.find(p.field);
@@ -128,13 +166,13 @@ qsizetype RowFormat::WriteRow(const char* record, char* out, qsizetype room) con
     char* to = out;
     for (size_t c = 0; c < columns; ++c) {
         const Column& col = m_columns[c];
-        std::memcpy(to, col.separator.constData(), size_t(col.separator.size()));
+        CopyShort(to, col.separator.constData(), int(col.separator.size()));
         to += col.separator.size();
         const int shown = col.width < 0 ? spans[c].length : std::min(spans[c].length, col.width);
-        std::memcpy(to, spans[c].text, size_t(shown));
+        CopyShort(to, reinterpret_cast<const char*>(spans[c].text), shown);
         to += shown;
         if (col.width > shown) {
-            std::memset(to, ' ', size_t(col.width - shown));
+            FillBlanks(to, col.width - shown);
             to += col.width - shown;
         }
     }
@@ -227,47 +265,83 @@ std::string_view Trimmed(const unsigned char* bytes, quint32 length)
 
 } // namespace
 
+namespace {
+
+// Blocks given back, kept for the next lists: filling a list again (a new search, the
+// window opened again) then writes into memory the process already has instead of
+// asking the system for fresh pages, one page fault every 4 KB. A few blocks of up to
+// 64 MB each are kept; the rest go back to the system.
+struct Pool {
+    struct Kept {
+        char* data;
+        size_t capacity;
+    };
+    std::vector<Kept> kept;
+};
+// Never destroyed: a list that outlives the statics can still give its block back.
+Pool& Spares()
+{
+    static Pool* pool = new Pool;
+    return *pool;
+}
+constexpr size_t SpareLimit = size_t(64) << 20;
+constexpr size_t SpareCount = 4;
+
+} // namespace
+
 void ListRows::Block::reserve(size_t n)
 {
     if (n <= capacity)
         return;
-    // A large block asks for large pages: a hundred thousand rows then cost a few
-    // page faults instead of thousands.
-    constexpr size_t Large = size_t(2) << 20;
-    char* grown = nullptr;
-    if (n >= 2 * Large) {
-        n = (n + Large - 1) / Large * Large;
-        void* p = nullptr;
-        if (::posix_memalign(&p, Large, n) != 0)
-            throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-        ::madvise(p, n, MADV_HUGEPAGE);
-#endif
-        grown = static_cast<char*>(p);
-        if (size > 0)
-            std::memcpy(grown, data, size);
-        std::free(data);
-    } else {
-        grown = static_cast<char*>(std::realloc(data, n));
-        if (!grown)
-            throw std::bad_alloc();
+    if (!data) {
+        // The smallest kept block that is large enough.
+        auto& kept = Spares().kept;
+        auto best = kept.end();
+        for (auto k = kept.begin(); k != kept.end(); ++k) {
+            if (k->capacity >= n && (best == kept.end() || k->capacity < best->capacity))
+                best = k;
+        }
+        if (best != kept.end()) {
+            data = best->data;
+            capacity = best->capacity;
+            kept.erase(best);
+            return;
+        }
     }
+    char* grown = static_cast<char*>(std::realloc(data, n));
+    if (!grown)
+        throw std::bad_alloc();
     data = grown;
     capacity = n;
 }
 
 void ListRows::Block::release()
 {
-    std::free(data);
+    if (data) {
+        auto& kept = Spares().kept;
+        if (capacity <= SpareLimit && kept.size() < SpareCount)
+            kept.push_back({data, capacity});
+        else
+            std::free(data);
+    }
     data = nullptr;
     size = capacity = 0;
 }
 
+void ListRows::Block::swap(Block& other)
+{
+    std::swap(data, other.data);
+    std::swap(size, other.size);
+    std::swap(capacity, other.capacity);
+}
+
+ListRows::Block::~Block() { release(); }
+
 void ListRows::clear()
 {
     m_rows.clear();
-    m_rows.shrink_to_fit();
     m_text.release();
+    m_leadingBlanks = false;
     m_folded.clear();
 }
 
@@ -290,6 +364,8 @@ void ListRows::added(qsizetype start)
     r.offset = quint32(start);
     r.length = quint32(m_text.size - size_t(start));
     r.prefix = Prefix(bytes(r), r.length);
+    if (r.length == 0 || static_cast<unsigned char>(m_text.data[start]) <= 32)
+        m_leadingBlanks = true;
     r.record = 0;
     m_rows.push_back(r);
 }
@@ -311,7 +387,8 @@ void ListRows::add(const QString& text, qint64 n)
 {
     const size_t start = m_text.size;
     const QByteArray encoded = Cp1252::Encode(text);
-    m_text.reserve(std::max(2 * m_text.capacity, start + size_t(encoded.size())));
+    if (start + size_t(encoded.size()) > m_text.capacity)
+        m_text.reserve(std::max(2 * m_text.capacity, start + size_t(encoded.size())));
     std::memcpy(m_text.data + start, encoded.constData(), size_t(encoded.size()));
     m_text.size += size_t(encoded.size());
     added(qsizetype(start));
@@ -347,32 +424,80 @@ void ListRows::finish()
             return a.length < b.length;
         return a.offset < b.offset;
     };
-    // First by the first two characters (one counting pass), then each group alone:
-    // the groups are small, so the comparisons are few and stay in the cache.
-    constexpr size_t Groups = 1 << 16;
-    std::vector<quint32> start(Groups + 1, 0);
-    for (const Row& r : m_rows)
-        ++start[size_t(r.prefix[0] >> 48) + 1];
-    for (size_t g = 0; g < Groups; ++g)
-        start[g + 1] += start[g];
-    std::vector<Row> grouped(m_rows.size());
-    {
-        std::vector<quint32> next(start.begin(), start.end() - 1);
-        for (const Row& r : m_rows)
-            grouped[next[size_t(r.prefix[0] >> 48)]++] = r;
+    // Character by character over the first sixteen (a counting pass per character
+    // that splits a range into groups, each group split again by the next one), small
+    // groups and rows equal in all sixteen by comparing them whole. Counting passes
+    // keep the order, so equal rows stay in file order.
+    RowArray spare;
+    spare.resize(m_rows.size());
+    struct Range {
+        size_t from;
+        size_t to;
+        int depth;
+    };
+    std::vector<Range> todo {{0, m_rows.size(), 0}};
+    while (!todo.empty()) {
+        const Range r = todo.back();
+        todo.pop_back();
+        Row* rows = m_rows.begin();
+        if (r.to - r.from <= 48 || r.depth == 16) {
+            std::sort(rows + r.from, rows + r.to, before);
+            continue;
+        }
+        const int shift = 56 - 8 * (r.depth % 8);
+        const int word = r.depth / 8;
+        auto digit = [shift, word](const Row& row) { return size_t((row.prefix[size_t(word)] >> shift) & 0xFF); };
+        size_t count[257] = {};
+        for (size_t i = r.from; i < r.to; ++i)
+            ++count[digit(rows[i]) + 1];
+        for (int d = 0; d < 256; ++d)
+            count[d + 1] += count[d];
+        Row* out = spare.begin();
+        size_t next[256];
+        std::copy(count, count + 256, next);
+        for (size_t i = r.from; i < r.to; ++i)
+            out[next[digit(rows[i])]++] = rows[i];
+        std::copy(out, out + (r.to - r.from), rows + r.from);
+        for (int d = 0; d < 256; ++d) {
+            if (count[d + 1] - count[d] > 1)
+                todo.push_back({r.from + count[d], r.from + count[d + 1], r.depth + 1});
+        }
     }
-    for (size_t g = 0; g < Groups; ++g) {
-        if (start[g + 1] - start[g] > 1)
-            std::sort(grouped.begin() + start[g], grouped.begin() + start[g + 1], before);
-    }
-    m_rows.swap(grouped);
 }
 
 qint64 ListRows::lastRecordOf(int i) const
 {
     const Row& row = m_rows[size_t(i)];
-    const std::string_view key = Trimmed(bytes(row), row.length);
+    const unsigned char* text = bytes(row);
     qint64 last = row.record;
+    if (!m_leadingBlanks) {
+        // With no row beginning with a blank, two rows equal once trimmed are equal
+        // whole (the columns before the last have fixed widths and the last ends with
+        // a character): such twins lie next to each other, among the rows that only
+        // letter case tells apart.
+        const auto& rank = Ranks();
+        auto sameOrder = [&](const Row& r) {
+            if (r.prefix != row.prefix || r.length != row.length)
+                return false;
+            const unsigned char* t = bytes(r);
+            for (quint32 k = 0; k < r.length; ++k) {
+                if (rank[t[k]] != rank[text[k]])
+                    return false;
+            }
+            return true;
+        };
+        auto visit = [&](const Row& r) {
+            if (r.record > last && std::memcmp(bytes(r), text, row.length) == 0)
+                last = r.record;
+        };
+        for (size_t j = size_t(i); j-- > 0 && sameOrder(m_rows[j]);)
+            visit(m_rows[j]);
+        for (size_t j = size_t(i) + 1; j < m_rows.size() && sameOrder(m_rows[j]); ++j)
+            visit(m_rows[j]);
+        return last;
+    }
+    // Rows with leading blanks: a twin may have other ones, and lie anywhere.
+    const std::string_view key = Trimmed(text, row.length);
     for (const Row& r : m_rows) {
         if (r.record > last && r.length >= key.size() && Trimmed(bytes(r), r.length) == key)
             last = r.record;

@@ -6,9 +6,12 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // The pure parts every list window shares: the row of a record (RigaElenco), the
@@ -19,8 +22,8 @@
 // (a predicate, or a RecordFilter built from its filter edits) and where a
 // double-clicked record goes; see common/ListWindow.h.
 
-// The row of a record: columns one after the other, each preceded by its fixed
-// separator. A column of width n shows the field's value (trimmed) filled with
+// The row of a record: columns (at most sixteen) one after the other, each preceded
+// by its fixed separator. A column of width n shows the field's value (trimmed) filled with
 // blanks or cut to exactly n characters; the last column (width < 0) shows the value
 // as it stands, neither filled nor cut.
 class RowFormat {
@@ -112,10 +115,12 @@ private:
         quint32 offset;
         quint32 length;
     };
+    static_assert(std::is_trivially_copyable_v<Row>, "rows are plain values");
     void added(qsizetype start);
     const unsigned char* bytes(const Row& r) const;
 
-    // One block of bytes holding every row, grown by doubling.
+    // One block of bytes, grown by doubling; a block given back is kept for the next
+    // list (see Elenco.cpp).
     struct Block {
         char* data = nullptr;
         size_t size = 0;
@@ -123,13 +128,51 @@ private:
         Block() = default;
         Block(const Block&) = delete;
         Block& operator=(const Block&) = delete;
-        ~Block() { std::free(data); }
+        ~Block();
         void reserve(size_t n);
         void release();
+        void swap(Block& other);
+    };
+    // The rows themselves, plain values in a block of their own.
+    class RowArray {
+    public:
+        size_t size() const { return m_count; }
+        bool empty() const { return m_count == 0; }
+        Row* begin() const { return reinterpret_cast<Row*>(m_block.data); }
+        Row* end() const { return begin() + m_count; }
+        Row& operator[](size_t i) const { return begin()[i]; }
+        Row& back() const { return begin()[m_count - 1]; }
+        void reserve(size_t n) { m_block.reserve(n * sizeof(Row)); }
+        void resize(size_t n)
+        {
+            reserve(n);
+            m_count = n;
+        }
+        void push_back(const Row& r)
+        {
+            if ((m_count + 1) * sizeof(Row) > m_block.capacity)
+                m_block.reserve(std::max<size_t>(2 * m_block.capacity, 64 * sizeof(Row)));
+            begin()[m_count++] = r;
+        }
+        void clear()
+        {
+            m_block.release();
+            m_count = 0;
+        }
+        void swap(RowArray& other)
+        {
+            m_block.swap(other.m_block);
+            std::swap(m_count, other.m_count);
+        }
+
+    private:
+        Block m_block;
+        size_t m_count = 0;
     };
 
-    std::vector<Row> m_rows;
+    RowArray m_rows;
     Block m_text;
+    bool m_leadingBlanks = false; // some row begins with a blank (or is empty)
     mutable QByteArray m_folded; // m_text with a-z folded, made at the first find
     mutable QString m_lastKey;
     mutable QByteArray m_lastKeyBytes;
