@@ -16,7 +16,7 @@ class TPicture;
 class ListRowsModel;
 
 // What a list window is made of, besides its code: names, texts and its archive.
-struct ListSpec {
+struct ListSetup {
     QString name; // object name, "frmRicontatta"
     QString caption; // window title, as shown (with its leading blank)
     QString picture; // header picture, an SVG name
@@ -31,7 +31,7 @@ struct ListSpec {
 // search windows add a filter page (TSearchWindow).
 //
 // How a list window is made (the extension points):
-//   - pass a ListSpec: its names and texts, its RowFormat, its archive path;
+//   - pass a ListSetup: its names and texts, its RowFormat, its archive path;
 //   - fill the list with FillList(selector) where the window's rules say (the recall
 //     list when shown, the template lists when created, the searches on "Cerca"):
 //     the selector says which records are listed, and only those can later be loaded;
@@ -47,7 +47,7 @@ public:
     static constexpr int ClientHeight = 560;
     static constexpr int ItemWidth = 1600;
 
-    TListWindow(QWidget* owner, const ListSpec& spec);
+    TListWindow(QWidget* owner, const ListSetup& setup);
     ~TListWindow() override;
 
     TPicture* imgLogo;
@@ -108,7 +108,7 @@ protected:
     // Where the pages lie under the header.
     static QRect PageGeometry();
 
-    const ListSpec m_spec;
+    const ListSetup m_setup;
 
 private:
     ListRows m_rows;

@@ -18,9 +18,9 @@ bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 } // namespace
 
-TSearchWindow::TSearchWindow(QWidget* owner, const ListSpec& spec, const RecordTable& table,
+TSearchWindow::TSearchWindow(QWidget* owner, const ListSetup& setup, const RecordTable& table,
                              std::vector<Filter> filters)
-    : TListWindow(owner, spec)
+    : TListWindow(owner, setup)
     , m_table(table)
     , m_filters(std::move(filters))
 {

@@ -11,7 +11,7 @@ class RecordTable;
 // result page with its count line. There is no way back to the filters: a new search
 // is a new opening.
 //
-// A search window supplies, besides the ListSpec, its record table and its filters
+// A search window supplies, besides the ListSetup, its record table and its filters
 // (edit name, caption, field name) in the order they are shown, chained by Return,
 // counted and tested; the caller tag arrives in lblMemory. It overrides LoadRecord
 // and, when the tag decides the target, HasTarget.
@@ -24,7 +24,7 @@ public:
         QString field;
     };
 
-    TSearchWindow(QWidget* owner, const ListSpec& spec, const RecordTable& table, std::vector<Filter> filters);
+    TSearchWindow(QWidget* owner, const ListSetup& setup, const RecordTable& table, std::vector<Filter> filters);
 
     QWidget* panAvvio; // the filter page
     QLabel* lblRigo04;

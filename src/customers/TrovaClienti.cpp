@@ -14,7 +14,7 @@ TfrmTrovaClienti* frmTrovaClienti = nullptr;
 
 namespace {
 
-ListSpec Spec()
+ListSetup Spec()
 {
     return {QStringLiteral("frmTrovaClienti"),
             QStringLiteral(" Trova clienti in archivio"),
