@@ -467,6 +467,9 @@ private slots:
                 QVERIFY(!w->findChild<QWidget*>("eff" + filters[i].edit.mid(3))->isVisible());
             }
             QVERIFY(w->filterEdits.front()->hasFocus()); // wrapped
+            // Return never ran the search.
+            QVERIFY(w->panAvvio->isVisible());
+            QCOMPARE(w->lblConta->text(), QString());
             // No maximum length on the filters.
             QTest::keyClicks(w->filterEdits.front(), QString(300, QLatin1Char('x')));
             QCOMPARE(w->filterEdits.front()->text().size(), 300);
@@ -489,6 +492,19 @@ private slots:
             QVERIFY(!w->isVisible());
             QVERIFY(!w->lblAttendere->isVisible());
         });
+    }
+
+    void recallListFailsSilently()
+    {
+        QVERIFY(QDir(env->folder()).mkdir(Archive));
+        withRicontatta([this](TfrmRicontatta* w) {
+            QCOMPARE(w->rows().size(), 0);
+            QVERIFY(env->messages.isEmpty());
+            doubleClickRow(w, 0);
+            QVERIFY(!w->isVisible());
+        });
+        QVERIFY(env->messages.isEmpty());
+        QCOMPARE(frmClienti->lblPosizione->text(), QString());
     }
 
     void missingArchiveListsNothing()
