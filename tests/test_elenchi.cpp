@@ -792,6 +792,28 @@ private slots:
     // ---------------------------------------------------------------------------------
     // The openers
 
+    void cardCommandsOpenTheLists()
+    {
+        env->write(Archive, recall("Alfa"));
+        env->dialogs.push_back([](QDialog* d) {
+            auto* w = qobject_cast<TfrmTrovaClienti*>(d);
+            QVERIFY(w);
+            QCOMPARE(w->CallerTag(), QStringLiteral("clienti"));
+            QCOMPARE(w->parentWidget(), static_cast<QWidget*>(frmClienti));
+        });
+        QTest::mouseClick(frmClienti->cmdTrova, Qt::LeftButton);
+        env->dialogs.push_back([](QDialog* d) {
+            auto* w = qobject_cast<TfrmRicontatta*>(d);
+            QVERIFY(w);
+            QCOMPARE(shownNames(w), QStringList{"Alfa"});
+            doubleClickRow(w, 0);
+        });
+        QTest::mouseClick(frmClienti->cmdRicontatta, Qt::LeftButton);
+        QCOMPARE(env->modalRuns, (QStringList{"TfrmTrovaClienti", "TfrmRicontatta"}));
+        QCOMPARE(frmClienti->txtCliente->text(), QStringLiteral("Alfa"));
+        QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("1"));
+    }
+
     void reportImportOpensTheSearch()
     {
         env->write(Archive, recall("Alfa"));

@@ -3,7 +3,9 @@
 #include "common/CardProtocol.h"
 #include "customers/ComboEdit.h"
 #include "customers/ExpClienti.h"
+#include "customers/Ricontatta.h"
 #include "customers/StampaCliente.h"
+#include "customers/TrovaClienti.h"
 #include "customers/core/SchedaCliente.h"
 #include "platform/Controls.h"
 #include "platform/Misc.h"
@@ -446,8 +448,9 @@ void TfrmClienti::cmdEsciClick() { Close(); }
 void TfrmClienti::cmdFileClick() { OpenAttachments(this, QStringLiteral("clienti")); }
 
 // Later commands: their pictures carry their hints already.
-void TfrmClienti::cmdTrovaClick() {}
-void TfrmClienti::cmdRicontattaClick() {}
+// The lists load a double-clicked customer through CaricaScheda.
+void TfrmClienti::cmdTrovaClick() { ApriTrovaClienti(this, QStringLiteral("clienti")); }
+void TfrmClienti::cmdRicontattaClick() { ApriRicontatta(this); }
 void TfrmClienti::cmdEsportaClick() { ApriEsportaClienti(this); }
 
 // The customer sheet of the fields as they stand, saved or not.
