@@ -265,49 +265,10 @@ std::string_view Trimmed(const unsigned char* bytes, quint32 length)
 
 } // namespace
 
-namespace {
-
-// Blocks given back, kept for the next lists: filling a list again (a new search, the
-// window opened again) then writes into memory the process already has instead of
-// asking the system for fresh pages, one page fault every 4 KB. A few blocks of up to
-// 64 MB each are kept; the rest go back to the system.
-struct Pool {
-    struct Kept {
-        char* data;
-        size_t capacity;
-    };
-    std::vector<Kept> kept;
-};
-// Never destroyed: a list that outlives the statics can still give its block back.
-Pool& Spares()
-{
-    static Pool* pool = new Pool;
-    return *pool;
-}
-constexpr size_t SpareLimit = size_t(64) << 20;
-constexpr size_t SpareCount = 4;
-
-} // namespace
-
 void ListRows::Block::reserve(size_t n)
 {
     if (n <= capacity)
         return;
-    if (!data) {
-        // The smallest kept block that is large enough.
-        auto& kept = Spares().kept;
-        auto best = kept.end();
-        for (auto k = kept.begin(); k != kept.end(); ++k) {
-            if (k->capacity >= n && (best == kept.end() || k->capacity < best->capacity))
-                best = k;
-        }
-        if (best != kept.end()) {
-            data = best->data;
-            capacity = best->capacity;
-            kept.erase(best);
-            return;
-        }
-    }
     char* grown = static_cast<char*>(std::realloc(data, n));
     if (!grown)
         throw std::bad_alloc();
@@ -317,13 +278,7 @@ void ListRows::Block::reserve(size_t n)
 
 void ListRows::Block::release()
 {
-    if (data) {
-        auto& kept = Spares().kept;
-        if (capacity <= SpareLimit && kept.size() < SpareCount)
-            kept.push_back({data, capacity});
-        else
-            std::free(data);
-    }
+    std::free(data);
     data = nullptr;
     size = capacity = 0;
 }

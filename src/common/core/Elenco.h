@@ -119,8 +119,7 @@ private:
     void added(qsizetype start);
     const unsigned char* bytes(const Row& r) const;
 
-    // One block of bytes, grown by doubling; a block given back is kept for the next
-    // list (see Elenco.cpp).
+    // One block of bytes, grown by doubling.
     struct Block {
         char* data = nullptr;
         size_t size = 0;
