@@ -55,10 +55,48 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, c
 
 } // namespace
 
-SheetDialog::SheetDialog(QWidget* owner, const Texts& t)
+SheetDialog::SheetDialog(QWidget* owner, Kind kind, const QString& objectName, const Title& title)
     : TForm(owner, Frame::FixedOwner, QSize(364, 287))
+    , m_kind(kind)
 {
-    setObjectName(t.objectName);
+    struct Texts {
+        QString caption;
+        QColor top;
+        QString title;
+        int titleSize;
+        int titleY;
+        QStringList info;   // three lines
+        QStringList labels; // four lines
+        QString button;
+    };
+    const Texts t = kind == Kind::Preview
+        ? Texts{QStringLiteral(" Anteprima di stampa"),
+                QColor(0x5F, 0x9E, 0xA0),
+                QStringLiteral("Anteprima di stampa"),
+                18,
+                26,
+                {QStringLiteral("Questa operazione consente di"),
+                 QStringLiteral("visualizzare in anteprima i dati che"),
+                 QStringLiteral("appariranno in stampa.")},
+                {QStringLiteral("Fare clic su Mostra anteprima"),
+                 QStringLiteral("per visualizzare il documento"),
+                 QStringLiteral("sullo schermo prima di eseguire"),
+                 QStringLiteral("la stampa su carta.")},
+                QStringLiteral("Mostra anteprima")}
+        : Texts{QStringLiteral(" Stampa ") + title.printed,
+                QColor(0x42, 0x7A, 0xA8),
+                QStringLiteral("Stampa ") + title.printed,
+                title.size,
+                title.y,
+                {QString::fromUtf8("Questa operazione provvederà a"),
+                 QStringLiteral("stampare la scheda corrente su carta"),
+                 QStringLiteral("con i dati immessi dall'utente.")},
+                {QStringLiteral("Premere il pulsante Stampa per"),
+                 QStringLiteral("dare avvio alla stampa oppure"),
+                 QStringLiteral("premere Annulla per annullare"),
+                 QStringLiteral("l'operazione.")},
+                QStringLiteral("Stampa")};
+    setObjectName(objectName);
     setWindowTitle(t.caption);
     Pictures::FillGradient(this, t.top, QColor(Qt::white));
 
@@ -78,6 +116,15 @@ SheetDialog::SheetDialog(QWidget* owner, const Texts& t)
 
     imgLogo01 = new TPicture(this, QStringLiteral("imgLogo01"), Pictures::Svg(QStringLiteral("tecnico_ritratto"), QSize(51, 81)));
     imgLogo01->setGeometry(280, 31, 51, 81);
+    if (kind == Kind::Preview) {
+        m_kindPicture = new TPicture(this, QStringLiteral("imgLogo02"),
+                                     Pictures::Svg(QStringLiteral("stampante_anteprima"), QSize(66, 69)));
+        m_kindPicture->setGeometry(30, 140, 66, 69);
+    } else {
+        m_kindPicture = new TPicture(this, QStringLiteral("imgStampante"),
+                                     Pictures::Svg(QStringLiteral("stampante"), QSize(72, 76)));
+        m_kindPicture->setGeometry(30, 139, 72, 76);
+    }
 
     btnAnnulla = button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), QRect(18, 243, 145, 28));
     btnStampa = button(this, QStringLiteral("btnStampa"), t.button, QRect(200, 243, 145, 28));
@@ -89,7 +136,11 @@ void SheetDialog::btnStampaClick()
 {
     // An engine failure stops here: the dialog stays open for another try or "Annulla".
     const Report::Document sheet = Sheet();
-    if (Output(sheet.name, sheet.Prepare()) == ReportOutput::Outcome::Failed)
+    // Printed or cancelled in the print dialog: the dialog closes alike.
+    const ReportOutput::Outcome outcome = m_kind == Kind::Preview
+        ? ReportOutput::Preview(sheet.name, sheet.Prepare(), this)
+        : ReportOutput::Print(sheet.name, sheet.Prepare(), this);
+    if (outcome == ReportOutput::Outcome::Failed)
         return;
     Close();
 }

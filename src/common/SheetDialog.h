@@ -12,10 +12,18 @@ class QLabel;
 class QPushButton;
 class TPicture;
 
+// The title of a sheet dialog: what a print dialog prints ("rapporto di prova"), and
+// the title's size and height.
+struct SheetDialogTitle {
+    QString printed;
+    int size = 18;
+    int y = 26;
+};
+
 // The small preview and print dialogs of the printed sheets (test report and template):
-// the same window with their own texts; "Mostra anteprima" or "Stampa" fills the sheet,
-// hands it on and closes, "Annulla" closes. A subclass supplies the filled sheet and the
-// last step.
+// "Mostra anteprima" shows the filled sheet in the preview, "Stampa" sends it to the
+// print dialog, and either closes the dialog; "Annulla" closes it. A subclass supplies
+// the filled sheet.
 class SheetDialog : public TForm {
     Q_OBJECT
 public:
@@ -43,21 +51,19 @@ public:
     static QImage SheetPicture(const QString& name, const QSize& size);
 
 protected:
-    struct Texts {
-        QString objectName;
-        QString caption;
-        QColor top;
-        QString title;
-        int titleSize;
-        int titleY;
-        QStringList info;   // three lines
-        QStringList labels; // four lines
-        QString button;
-    };
-    SheetDialog(QWidget* owner, const Texts& texts);
+    // The preview dialog ("Mostra anteprima") and the print dialog ("Stampa"); a print
+    // dialog names what it prints in its caption and title.
+    enum class Kind { Preview, Print };
+    using Title = SheetDialogTitle;
+    SheetDialog(QWidget* owner, Kind kind, const QString& objectName, const Title& title = Title());
+
+    // The printer picture beside the lines (with a magnifier on the preview's).
+    TPicture* kindPicture() const { return m_kindPicture; }
 
     void btnStampaClick();
     void btnAnnullaClick();
-    // Preview or print.
-    virtual ReportOutput::Outcome Output(const QString& title, const Report::Pages& pages) = 0;
+
+private:
+    Kind m_kind;
+    TPicture* m_kindPicture;
 };

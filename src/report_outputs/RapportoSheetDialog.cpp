@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-RapportoSheetDialog::RapportoSheetDialog(QWidget* owner, const Texts& t)
-    : SheetDialog(owner, t)
+RapportoSheetDialog::RapportoSheetDialog(QWidget* owner, Kind kind, const QString& objectName, const Title& title)
+    : SheetDialog(owner, kind, objectName, title)
 {
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));

@@ -8,7 +8,7 @@
 class QLabel;
 
 // What the test report's preview and print dialogs add to the sheet dialog: the logo
-// and the sheet's fill. The twins supply their texts and the last step.
+// and the sheet's fill.
 class RapportoSheetDialog : public SheetDialog {
     Q_OBJECT
 public:
@@ -25,7 +25,7 @@ public:
     static QString ReportField(const QString& controlName);
 
 protected:
-    RapportoSheetDialog(QWidget* owner, const Texts& texts);
+    RapportoSheetDialog(QWidget* owner, Kind kind, const QString& objectName, const Title& title = Title());
 
     void FormShow() override;
 };

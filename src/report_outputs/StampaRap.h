@@ -12,9 +12,6 @@ public:
 
     TPicture* imgStampante;
 
-protected:
-    ReportOutput::Outcome Output(const QString& title, const Report::Pages& pages) override;
-
 private:
     void FormCreate();
 };
