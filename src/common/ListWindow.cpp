@@ -72,8 +72,6 @@ namespace {
 
 const QColor Crimson(0xDC, 0x14, 0x3C);
 
-bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 const QString NessunaVoce = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
 } // namespace
@@ -260,7 +258,7 @@ void TListWindow::btnTrovaClick()
 
 void TListWindow::txtTrovaKeyDown(int& key, QString& keyChar)
 {
-    if (!isReturn(key))
+    if (!IsReturn(key))
         return;
     btnTrova->setFocus();
     key = 0;

@@ -14,8 +14,6 @@ namespace {
 
 const QColor DarkCyan(0x00, 0x8B, 0x8B);
 
-bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 } // namespace
 
 TSearchWindow::TSearchWindow(QWidget* owner, const ListSetup& setup, const RecordTable& table,
@@ -61,7 +59,7 @@ TSearchWindow::TSearchWindow(QWidget* owner, const ListSetup& setup, const Recor
     for (int i = 0; i < n; ++i) {
         TEdit* next = filterEdits[size_t((i + 1) % n)];
         filterEdits[size_t(i)]->OnKeyDown = [next](int& key, QString& keyChar) {
-            if (!isReturn(key))
+            if (!IsReturn(key))
                 return;
             next->setFocus();
             key = 0;

@@ -41,25 +41,6 @@ constexpr int FieldsX = 100; // fields start right of the section's picture
 constexpr int RowHeight = 46;
 constexpr int EditHeight = 24;
 
-QFrame* framed(QWidget* parent, const QString& name, const QRect& geometry, const QString& style)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setGeometry(geometry);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(name, style));
-    return f;
-}
-
-QLabel* hiddenLabel(QWidget* parent, const QString& name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->hide();
-    return l;
-}
-
-bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
 } // namespace
 
 TfrmClienti::TfrmClienti(QWidget* owner)
@@ -84,12 +65,12 @@ TfrmClienti::TfrmClienti(QWidget* owner)
     buildCommands();
     buildFoot();
 
-    lblFile01 = hiddenLabel(panContainer, QStringLiteral("lblFile01"));
-    lblFile02 = hiddenLabel(panContainer, QStringLiteral("lblFile02"));
-    lblFile03 = hiddenLabel(panContainer, QStringLiteral("lblFile03"));
-    lblDesc01 = hiddenLabel(panContainer, QStringLiteral("lblDesc01"));
-    lblDesc02 = hiddenLabel(panContainer, QStringLiteral("lblDesc02"));
-    lblDesc03 = hiddenLabel(panContainer, QStringLiteral("lblDesc03"));
+    lblFile01 = HiddenLabel(panContainer, QStringLiteral("lblFile01"));
+    lblFile02 = HiddenLabel(panContainer, QStringLiteral("lblFile02"));
+    lblFile03 = HiddenLabel(panContainer, QStringLiteral("lblFile03"));
+    lblDesc01 = HiddenLabel(panContainer, QStringLiteral("lblDesc01"));
+    lblDesc02 = HiddenLabel(panContainer, QStringLiteral("lblDesc02"));
+    lblDesc03 = HiddenLabel(panContainer, QStringLiteral("lblDesc03"));
 
     m_protocol = std::make_unique<CardProtocol>(this, SchedaCliente::Table(), lblPosizione,
                                                 [] { return ProgramFolder::File(SchedaCliente::FileName()); });
@@ -129,7 +110,7 @@ void TfrmClienti::buildSections()
     for (int i = 0; i < 5; ++i) {
         const int h = 18 + sections[i].rows * RowHeight;
         const QString n = QString::number(i + 1);
-        frames[i] = framed(panContainer, QStringLiteral("shpSezione") + n, QRect(SectionX, y, SectionWidth, h),
+        frames[i] = StyledFrame(panContainer, QStringLiteral("shpSezione") + n, QRect(SectionX, y, SectionWidth, h),
                           QStringLiteral("background: #ffffff; border: 1px solid #9db7d5; border-radius: 6px;"));
         clearsHint(frames[i]);
         auto* pic = new TPicture(frames[i], QStringLiteral("imgSezione") + n,
@@ -256,7 +237,7 @@ void TfrmClienti::buildCommands()
     const int x = SectionX + SectionWidth + 8;
     const int w = PageWidth - 8 - x;
     const int h = PageHeight - 8 - 52 - 8;
-    QFrame* column = framed(panContainer, QStringLiteral("panComandi"), QRect(x, 8, w, h),
+    QFrame* column = StyledFrame(panContainer, QStringLiteral("panComandi"), QRect(x, 8, w, h),
                            QStringLiteral("background: #ffffff; border: 1px solid #9db7d5; border-radius: 6px;"));
     clearsHint(column);
 
@@ -329,7 +310,7 @@ void TfrmClienti::buildCommands()
 void TfrmClienti::buildFoot()
 {
     const int top = PageHeight - 8 - 52;
-    QFrame* strip = framed(panContainer, QStringLiteral("panBarra"), QRect(8, top, PageWidth - 16, 52),
+    QFrame* strip = StyledFrame(panContainer, QStringLiteral("panBarra"), QRect(8, top, PageWidth - 16, 52),
                           QStringLiteral("background: #1e5aa8; border-radius: 6px;"));
     clearsHint(strip);
 
@@ -342,7 +323,7 @@ void TfrmClienti::buildFoot()
     panInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const int boxWidth = 4 * 36 + 80 + 16;
-    QFrame* box = framed(strip, QStringLiteral("panNavigazione"), QRect(strip->width() - boxWidth - 8, 7, boxWidth, 38),
+    QFrame* box = StyledFrame(strip, QStringLiteral("panNavigazione"), QRect(strip->width() - boxWidth - 8, 7, boxWidth, 38),
                         QStringLiteral("background: #ffffff; border: 1px solid #143f78; border-radius: 5px;"));
     clearsHint(box);
     panInfo->setGeometry(0, 0, box->x() - 8, strip->height());
@@ -399,7 +380,7 @@ void TfrmClienti::wireEdits()
         clearsHint(eff); // its rim around the field is background
         const bool digits = edit == txtCarta || edit == txtPartitaIva;
         edit->OnKeyDown = [next, digits](int& key, QString& keyChar) {
-            if (isReturn(key)) {
+            if (IsReturn(key)) {
                 next->setFocus();
                 key = 0;
                 keyChar.clear();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 
+#include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QValidator>
@@ -119,6 +120,31 @@ void TEdit::focusOutEvent(QFocusEvent* e)
         hook(false);
     if (OnExit)
         OnExit();
+}
+
+bool IsReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+void SwallowKey(int& key, QString& keyChar)
+{
+    key = 0;
+    keyChar.clear();
+}
+
+QLabel* HiddenLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->hide();
+    return l;
+}
+
+QFrame* StyledFrame(QWidget* parent, const QString& name, const QRect& geometry, const QString& style)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setGeometry(geometry);
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(name, style));
+    return f;
 }
 
 void DigitsOnlyKey(int& key, QString& keyChar)

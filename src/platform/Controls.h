@@ -50,6 +50,16 @@ private:
 // with a-z upper-cased, the caret kept where the user is typing.
 void UpperCaseAtKeyUp(TEdit* edit);
 
+// Return or keypad Enter.
+bool IsReturn(int key);
+// Clears a key and its character, so that nothing after the handler sees it.
+void SwallowKey(int& key, QString& keyChar);
+// A hidden label, where a window keeps its state (caller tag, paths, record number).
+QLabel* HiddenLabel(QWidget* parent, const QString& name, const QString& text = QString());
+// A rectangle painted by a style sheet ("background: ...; border: ...").
+class QFrame;
+QFrame* StyledFrame(QWidget* parent, const QString& name, const QRect& geometry, const QString& style);
+
 // Number-only fields: digits, Backspace, Delete and the Left and Right arrows pass;
 // any other key is swallowed (key and character cleared).
 void DigitsOnlyKey(int& key, QString& keyChar);

@@ -84,6 +84,8 @@ QWidget* TForm::fixedPage(const QSize& size)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setAlignment(Qt::AlignCenter);
     scroll->setWidgetResizable(false);
+    // Tab walks the fields and buttons only, never the scrolling frame around them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     // The window's own background shows around a centred page.
     scroll->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);

@@ -74,14 +74,6 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = 0, int
     return l;
 }
 
-QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text = QString())
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->hide();
-    return l;
-}
-
 QPushButton* pageButton(QWidget* parent, const QString& name, const QString& caption, int x, int y,
                         bool enabled)
 {
@@ -92,8 +84,6 @@ QPushButton* pageButton(QWidget* parent, const QString& name, const QString& cap
     b->setEnabled(enabled);
     return b;
 }
-
-bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 bool isModifier(int key)
 {
@@ -108,12 +98,6 @@ bool isModifier(int key)
     default:
         return false;
     }
-}
-
-void swallow(int& key, QString& keyChar)
-{
-    key = 0;
-    keyChar.clear();
 }
 
 // The nine laboratory controls and their keys in the settings file, in file order.
@@ -153,15 +137,15 @@ TfrmRapporti::TfrmRapporti(QWidget* owner)
     buildGeneralPage();
     buildResultsPage();
 
-    lblFile = hiddenLabel(page, QStringLiteral("lblFile"));
-    lblInizio = hiddenLabel(page, QStringLiteral("lblInizio"), QStringLiteral("1"));
-    lblSolare = hiddenLabel(page, QStringLiteral("lblSolare"));
-    lblFile01 = hiddenLabel(page, QStringLiteral("lblFile01"));
-    lblFile02 = hiddenLabel(page, QStringLiteral("lblFile02"));
-    lblFile03 = hiddenLabel(page, QStringLiteral("lblFile03"));
-    lblDesc01 = hiddenLabel(page, QStringLiteral("lblDesc01"));
-    lblDesc02 = hiddenLabel(page, QStringLiteral("lblDesc02"));
-    lblDesc03 = hiddenLabel(page, QStringLiteral("lblDesc03"));
+    lblFile = HiddenLabel(page, QStringLiteral("lblFile"));
+    lblInizio = HiddenLabel(page, QStringLiteral("lblInizio"), QStringLiteral("1"));
+    lblSolare = HiddenLabel(page, QStringLiteral("lblSolare"));
+    lblFile01 = HiddenLabel(page, QStringLiteral("lblFile01"));
+    lblFile02 = HiddenLabel(page, QStringLiteral("lblFile02"));
+    lblFile03 = HiddenLabel(page, QStringLiteral("lblFile03"));
+    lblDesc01 = HiddenLabel(page, QStringLiteral("lblDesc01"));
+    lblDesc02 = HiddenLabel(page, QStringLiteral("lblDesc02"));
+    lblDesc03 = HiddenLabel(page, QStringLiteral("lblDesc03"));
 
     panInfo = new QLabel(QString::fromUtf8("Pronto per archiviare una nuova scheda..."), this);
     panInfo->setObjectName(QStringLiteral("panInfo"));
@@ -543,17 +527,17 @@ void TfrmRapporti::wireGeneralEdits()
         switch (aid.kind) {
         case Kind::Plain:
             edit->OnKeyDown = [next](int& key, QString& keyChar) {
-                if (isReturn(key)) {
+                if (IsReturn(key)) {
                     next->setFocus();
-                    swallow(key, keyChar);
+                    SwallowKey(key, keyChar);
                 }
             };
             break;
         case Kind::Digits:
             edit->OnKeyDown = [next](int& key, QString& keyChar) {
-                if (isReturn(key)) {
+                if (IsReturn(key)) {
                     next->setFocus();
-                    swallow(key, keyChar);
+                    SwallowKey(key, keyChar);
                     return;
                 }
                 DigitsOnlyKey(key, keyChar);
@@ -565,7 +549,7 @@ void TfrmRapporti::wireGeneralEdits()
             // picker. A modifier pressed alone (Shift of Shift+Tab) opens nothing.
             edit->OnKeyDown = [this, edit, tag](int& key, QString& keyChar) {
                 const int pressed = key;
-                swallow(key, keyChar);
+                SwallowKey(key, keyChar);
                 if (pressed == Qt::Key_Backspace || pressed == Qt::Key_Delete)
                     edit->clear();
                 else if (!isModifier(pressed))

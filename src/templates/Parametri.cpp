@@ -21,7 +21,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 
 TfrmParametri* frmParametri = nullptr;
 
@@ -47,23 +46,6 @@ QFont verdana(int pixels, bool bold)
     return f;
 }
 
-QFrame* rectangle(QWidget* parent, const QString& name, const QRect& geometry, const QString& style)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setGeometry(geometry);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(name, style));
-    return f;
-}
-
-QLabel* hiddenLabel(QWidget* parent, const QString& name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->hide();
-    return l;
-}
-
 // A caption lets the pointer through to the surface behind it.
 QLabel* caption(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
 {
@@ -72,14 +54,6 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text, const
     l->setGeometry(geometry);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
-}
-
-bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-void swallow(int& key, QString& keyChar)
-{
-    key = 0;
-    keyChar.clear();
 }
 
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -98,15 +72,12 @@ TfrmParametri::TfrmParametri(QWidget* owner)
     QWidget* page = fixedPage(QSize(PanelWidth, PanelHeight));
     clearsHint(page);
     clearsHint(page->parentWidget());
-    // Tab walks the fields and buttons only, never the scrolling frame around them.
-    if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("scrPagina")))
-        scroll->setFocusPolicy(Qt::NoFocus);
 
     panContainer = new QWidget(page);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->setGeometry(0, 0, PanelWidth, PanelHeight);
     clearsHint(panContainer);
-    shpContainer = rectangle(panContainer, QStringLiteral("shpContainer"), QRect(8, 8, 977, 675),
+    shpContainer = StyledFrame(panContainer, QStringLiteral("shpContainer"), QRect(8, 8, 977, 675),
                              QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #427aa8, "
                                             "stop:1 #ffffff); border: 1px solid #ffffff;"));
     clearsHint(shpContainer);
@@ -115,7 +86,7 @@ TfrmParametri::TfrmParametri(QWidget* owner)
     buildHeader();
     buildRows();
 
-    shpInfo = rectangle(panContainer, QStringLiteral("shpInfo"), QRect(16, 642, 962, 32),
+    shpInfo = StyledFrame(panContainer, QStringLiteral("shpInfo"), QRect(16, 642, 962, 32),
                         QStringLiteral("background: %1;").arg(InfoBlue.name()));
     panInfo = new QLabel(QString::fromUtf8("Pronto per archiviare una nuova scheda..."), shpInfo);
     setStatusText(panInfo);
@@ -127,12 +98,12 @@ TfrmParametri::TfrmParametri(QWidget* owner)
     panInfo->setIndent(10);
     panInfo->setGeometry(0, 0, shpInfo->width(), shpInfo->height());
 
-    lblFile01 = hiddenLabel(panContainer, QStringLiteral("lblFile01"));
-    lblFile02 = hiddenLabel(panContainer, QStringLiteral("lblFile02"));
-    lblFile03 = hiddenLabel(panContainer, QStringLiteral("lblFile03"));
-    lblDesc01 = hiddenLabel(panContainer, QStringLiteral("lblDesc01"));
-    lblDesc02 = hiddenLabel(panContainer, QStringLiteral("lblDesc02"));
-    lblDesc03 = hiddenLabel(panContainer, QStringLiteral("lblDesc03"));
+    lblFile01 = HiddenLabel(panContainer, QStringLiteral("lblFile01"));
+    lblFile02 = HiddenLabel(panContainer, QStringLiteral("lblFile02"));
+    lblFile03 = HiddenLabel(panContainer, QStringLiteral("lblFile03"));
+    lblDesc01 = HiddenLabel(panContainer, QStringLiteral("lblDesc01"));
+    lblDesc02 = HiddenLabel(panContainer, QStringLiteral("lblDesc02"));
+    lblDesc03 = HiddenLabel(panContainer, QStringLiteral("lblDesc03"));
 
     m_protocol = std::make_unique<CardProtocol>(this, SchedaModello::Table(), lblPosizione,
                                                 [] { return ProgramFolder::File(SchedaModello::FileName()); });
@@ -158,7 +129,7 @@ void TfrmParametri::FormCreate() { m_protocol->applyMaxLengths(); }
 
 QFrame* TfrmParametri::toolbarBox(const QString& name, int x, int width)
 {
-    QFrame* box = rectangle(panContainer, name, QRect(x, ToolbarY, width, ToolbarHeight),
+    QFrame* box = StyledFrame(panContainer, name, QRect(x, ToolbarY, width, ToolbarHeight),
                             QStringLiteral("background: #ffffff; border: 1px solid #c9d8e8; border-radius: 4px;"));
     clearsHint(box);
     return box;
@@ -271,7 +242,7 @@ void TfrmParametri::buildToolbar()
 
 void TfrmParametri::buildHeader()
 {
-    shpSezione01 = rectangle(panContainer, QStringLiteral("shpSezione01"), QRect(16, 80, 962, 554),
+    shpSezione01 = StyledFrame(panContainer, QStringLiteral("shpSezione01"), QRect(16, 80, 962, 554),
                              QStringLiteral("background: #ffffff; border: 1px solid #c9d8e8;"));
     clearsHint(shpSezione01);
     // Positions are the panel's; the controls lie on the content rectangle.
@@ -312,7 +283,7 @@ void TfrmParametri::buildPage(QWidget* page, int firstRow, int firstTitle)
                               {"LIMITE", 816, 106}};
     for (int c = 0; c < 4; ++c) {
         const QString n = two(firstTitle + c);
-        QFrame* head = rectangle(page, QStringLiteral("shpTitolo") + n, QRect(columns[c].x, 8, columns[c].w, 24),
+        QFrame* head = StyledFrame(page, QStringLiteral("shpTitolo") + n, QRect(columns[c].x, 8, columns[c].w, 24),
                                  QStringLiteral("background: %1;").arg(RoyalBlue.name()));
         clearsHint(head);
         QLabel* title = caption(head, QStringLiteral("titCampo") + two(firstTitle + 2 + c),
@@ -385,23 +356,23 @@ void TfrmParametri::wireEdits()
     Highlight::Background(txtAnalisi, AliceBlue);
     Highlight::Background(txtCampione, AliceBlue);
     txtAnalisi->OnKeyDown = [this](int& key, QString& keyChar) {
-        if (isReturn(key)) {
+        if (IsReturn(key)) {
             txtCampione->setFocus();
-            swallow(key, keyChar);
+            SwallowKey(key, keyChar);
         }
     };
     txtCampione->OnKeyDown = [this](int& key, QString& keyChar) {
-        if (isReturn(key)) {
+        if (IsReturn(key)) {
             (m_pagina == 2 ? txtParametro[15] : txtParametro[0])->setFocus();
-            swallow(key, keyChar);
+            SwallowKey(key, keyChar);
         }
     };
     // The chain ends at the first row: Return in a row keeps the focus and presses nothing.
     for (int r = 0; r < SchedaModello::Righe; ++r) {
         for (TEdit* e : {txtParametro[r], txtMetodo[r], txtUM[r], txtLimite[r]}) {
             e->OnKeyDown = [](int& key, QString& keyChar) {
-                if (isReturn(key))
-                    swallow(key, keyChar);
+                if (IsReturn(key))
+                    SwallowKey(key, keyChar);
             };
         }
     }
