@@ -102,3 +102,9 @@ QString PageModelDifference(const QString& actual, const QString& name, const QS
         .arg(i + 1)
         .arg(written, i < e.size() ? e[i] : QStringLiteral("(end)"), i < a.size() ? a[i] : QStringLiteral("(end)"));
 }
+
+void CompareWithExpected(const QString& actual, const QString& name, const QString& expectedDir)
+{
+    const QString failure = PageModelDifference(actual, name, expectedDir);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}

@@ -15,12 +15,15 @@ QString DescribePages(const Report::Pages& pages);
 // line, naming the first difference; the whole model goes to a file beside the build
 // for review. After a deliberate change of a sheet, review that file before copying it
 // over the expectation.
-#define COMPARE_WITH_EXPECTED(actual, name)                                                                  \
-    do {                                                                                                     \
-        const QString pm_failure = PageModelDifference((actual), (name), QStringLiteral(LABRIVO_EXPECTED_DIR)); \
-        if (!pm_failure.isEmpty())                                                                           \
-            QFAIL(qPrintable(pm_failure));                                                                   \
+#define COMPARE_WITH_EXPECTED(actual, name)                                          \
+    do {                                                                             \
+        CompareWithExpected((actual), (name), QStringLiteral(LABRIVO_EXPECTED_DIR)); \
+        if (QTest::currentTestFailed())                                              \
+            return;                                                                  \
     } while (false)
+
+// Fails the running test, naming the first difference, when they differ.
+void CompareWithExpected(const QString& actual, const QString& name, const QString& expectedDir);
 
 // Empty when equal; otherwise the message saying where they differ.
 QString PageModelDifference(const QString& actual, const QString& name, const QString& expectedDir);
