@@ -16,7 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -251,11 +250,7 @@ void TExportWindow::cmdEsportaClick()
 void TExportWindow::cmdGuidaClick()
 {
     const HelpText help = m_setup.help();
-    auto* dlg = new TfrmGuida(this);
-    dlg->lblTitolo->setText(help.title);
-    dlg->txtGuida->setPlainText(help.text());
-    dlg->ShowModal();
-    delete dlg;
+    ApriGuida(this, help.title, help.text());
 }
 
 void TExportWindow::cmdEsciClick() { Close(); }

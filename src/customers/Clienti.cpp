@@ -24,7 +24,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 
 TfrmClienti* frmClienti = nullptr;
 
@@ -428,7 +427,6 @@ void TfrmClienti::cmdEsciClick() { Close(); }
 // The dialog writes its result into the hidden labels; the card keeps it after Save.
 void TfrmClienti::cmdFileClick() { OpenAttachments(this, QStringLiteral("clienti")); }
 
-// Later commands: their pictures carry their hints already.
 // The lists load a double-clicked customer through CaricaScheda.
 void TfrmClienti::cmdTrovaClick() { ApriTrovaClienti(this, QStringLiteral("clienti")); }
 void TfrmClienti::cmdRicontattaClick() { ApriRicontatta(this); }
@@ -442,11 +440,7 @@ void TfrmClienti::cmdPDFClick() { StampaCliente::Pdf(this); }
 void TfrmClienti::cmdGuidaClick()
 {
     const HelpText help = TestiGuida::Clienti();
-    auto* dlg = new TfrmGuida(this);
-    dlg->lblTitolo->setText(help.title);
-    dlg->txtGuida->setPlainText(help.text());
-    dlg->ShowModal();
-    delete dlg;
+    ApriGuida(this, help.title, help.text());
 }
 
 void TfrmClienti::btnEmailClick()

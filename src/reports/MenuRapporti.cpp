@@ -14,7 +14,6 @@
 
 #include <QFont>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 TfrmMenuRapporti* frmMenuRapporti = nullptr;
@@ -144,11 +143,7 @@ void TfrmMenuRapporti::btnApriPreventiviClick()
 
 void TfrmMenuRapporti::imgGuidaClick()
 {
-    auto* dlg = new TfrmGuida(this);
-    dlg->lblTitolo->setText(GuidaRapporti::Titolo());
-    dlg->txtGuida->setPlainText(GuidaRapporti::Testo());
-    dlg->ShowModal();
-    delete dlg;
+    ApriGuida(this, GuidaRapporti::Titolo(), GuidaRapporti::Testo());
 }
 
 void TfrmMenuRapporti::imgEsciClick() { Close(); }

@@ -32,7 +32,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -623,11 +622,7 @@ void TfrmRapporti::btnLogoClick() { ApriLogo(this); }
 
 void TfrmRapporti::cmdGuidaClick()
 {
-    auto* dlg = new TfrmGuida(this);
-    dlg->lblTitolo->setText(GuidaRapporti::Titolo());
-    dlg->txtGuida->setPlainText(GuidaRapporti::Testo());
-    dlg->ShowModal();
-    delete dlg;
+    ApriGuida(this, GuidaRapporti::Titolo(), GuidaRapporti::Testo());
 }
 
 void TfrmRapporti::cmdAnteprimaClick() { ApriAnteprimaRap(this); }

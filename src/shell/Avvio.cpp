@@ -15,7 +15,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPlainTextEdit>
 
 TfrmAvvio* frmAvvio = nullptr;
 
@@ -139,11 +138,7 @@ void TfrmAvvio::imgRapportiClick()
 void TfrmAvvio::imgGuidaClick()
 {
     const HelpText help = TestiGuida::Avvio();
-    auto* dlg = new TfrmGuida(this);
-    dlg->lblTitolo->setText(help.title);
-    dlg->txtGuida->setPlainText(help.text());
-    dlg->ShowModal();
-    delete dlg;
+    ApriGuida(this, help.title, help.text());
 }
 
 void TfrmAvvio::imgInfoClick()

@@ -88,3 +88,12 @@ void TfrmGuida::lnkWebClick()
 void TfrmGuida::lnkWebMouseDown() { Link::SetColour(lnkWeb, Link::Pressed()); }
 
 void TfrmGuida::lnkWebMouseUp() { Link::SetColour(lnkWeb, Link::Normal()); }
+
+void ApriGuida(QWidget* owner, const QString& title, const QString& text)
+{
+    auto* dlg = new TfrmGuida(owner);
+    dlg->lblTitolo->setText(title);
+    dlg->txtGuida->setPlainText(text);
+    dlg->ShowModal();
+    delete dlg;
+}

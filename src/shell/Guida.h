@@ -28,3 +28,6 @@ private:
 };
 
 extern TfrmGuida* frmGuida;
+
+// Opens the help window modally, owned by owner, with a title and a text.
+void ApriGuida(QWidget* owner, const QString& title, const QString& text);

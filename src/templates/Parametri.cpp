@@ -19,7 +19,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 TfrmParametri* frmParametri = nullptr;
@@ -453,11 +452,7 @@ void TfrmParametri::cmdEsportaClick() { ApriEsportaParametri(this); }
 void TfrmParametri::cmdGuidaClick()
 {
     const HelpText help = TestiGuida::Modelli();
-    auto* dlg = new TfrmGuida(this);
-    dlg->lblTitolo->setText(help.title);
-    dlg->txtGuida->setPlainText(help.text());
-    dlg->ShowModal();
-    delete dlg;
+    ApriGuida(this, help.title, help.text());
 }
 
 // ---------------------------------------------------------------------------------
