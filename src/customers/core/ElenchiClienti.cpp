@@ -53,16 +53,8 @@ const std::vector<FilterField>& Filters()
 
 bool DaRicontattare(const char* record)
 {
-    // The stored bytes, as trimming and decoding would read them: "S", 0xEC.
     static const int offset = SchedaCliente::Table().find(QStringLiteral("Ricontatta"))->offset;
-    const auto* f = reinterpret_cast<const unsigned char*>(record + offset);
-    int b = 1;
-    int e = 1 + std::min<int>(f[0], 2);
-    while (b < e && f[b] <= 32)
-        ++b;
-    while (e > b && f[e - 1] <= 32)
-        --e;
-    return e - b == 2 && f[b] == 'S' && f[b + 1] == 0xEC;
+    return ShortString::LeggiFlag(record + offset) == true;
 }
 
 const std::vector<ReportField>& CampiRapporto()

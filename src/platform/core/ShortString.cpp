@@ -1,5 +1,7 @@
 #include "platform/core/ShortString.h"
 
+#include <algorithm>
+
 #include "platform/core/Cp1252.h"
 #include "platform/core/Text.h"
 
@@ -31,10 +33,20 @@ void ScriviFlag(char* field, bool checked)
 
 std::optional<bool> LeggiFlag(const char* field)
 {
-    const QString v = LeggiCampo(field, 2);
-    if (v == QString::fromUtf8("Sì"))
+    // On the bytes, as trimming and decoding would read them (no allocation: list
+    // fills test the flag of every record).
+    const auto* f = reinterpret_cast<const unsigned char*>(field);
+    int b = 1;
+    int e = 1 + std::min<int>(f[0], 2);
+    while (b < e && f[b] <= 32)
+        ++b;
+    while (e > b && f[e - 1] <= 32)
+        --e;
+    if (e - b != 2)
+        return std::nullopt;
+    if (f[b] == 'S' && f[b + 1] == 0xEC)
         return true;
-    if (v == QLatin1String("No"))
+    if (f[b] == 'N' && f[b + 1] == 'o')
         return false;
     return std::nullopt;
 }

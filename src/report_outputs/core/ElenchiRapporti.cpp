@@ -1,5 +1,6 @@
 #include "report_outputs/core/ElenchiRapporti.h"
 
+#include "platform/core/ShortString.h"
 #include "reports/core/SchedaRapporto.h"
 
 #include <algorithm>
@@ -37,16 +38,8 @@ const std::vector<FilterField>& Filters()
 
 bool NonConsegnato(const char* record)
 {
-    // The stored bytes, as trimming would read them.
     static const int offset = SchedaRapporto::Table().find(QStringLiteral("Consegnato"))->offset;
-    const auto* f = reinterpret_cast<const unsigned char*>(record + offset);
-    int b = 1;
-    int e = 1 + std::min<int>(f[0], 2);
-    while (b < e && f[b] <= 32)
-        ++b;
-    while (e > b && f[e - 1] <= 32)
-        --e;
-    return e - b == 2 && f[b] == 'N' && f[b + 1] == 'o';
+    return ShortString::LeggiFlag(record + offset) == false;
 }
 
 } // namespace ElenchiRapporti
