@@ -37,6 +37,20 @@ struct Card {
     std::function<QString(int64_t records)> checkNew;
 };
 
+// The window and its own command handlers, as clicks on their pictures run them.
+template <class Window>
+void UseWindow(Card& card, Window* window)
+{
+    card.window = window;
+    card.lblPosizione = window->lblPosizione;
+    card.nuovo = [window] { window->cmdNuovoClick(); };
+    card.salva = [window] { window->cmdSalvaClick(); };
+    card.primo = [window] { window->cmdPrimoClick(); };
+    card.ultimo = [window] { window->cmdUltimoClick(); };
+    card.avanti = [window] { window->cmdAvantiClick(); };
+    card.indietro = [window] { window->cmdIndietroClick(); };
+}
+
 struct Shown {
     Msg::Kind kind;
     QString text;

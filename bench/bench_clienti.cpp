@@ -67,16 +67,9 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
 
     CardBench::Card& card = CardBench::g_card;
-    card.window = frmClienti;
-    card.lblPosizione = frmClienti->lblPosizione;
+    CardBench::UseWindow(card, frmClienti);
     card.table = &SchedaCliente::Table();
     card.useArchive = [](int64_t n) { ProgramFolder::SetPath(folder(n)); };
-    card.nuovo = [] { frmClienti->cmdNuovoClick(); };
-    card.salva = [] { frmClienti->cmdSalvaClick(); };
-    card.primo = [] { frmClienti->cmdPrimoClick(); };
-    card.ultimo = [] { frmClienti->cmdUltimoClick(); };
-    card.avanti = [] { frmClienti->cmdAvantiClick(); };
-    card.indietro = [] { frmClienti->cmdIndietroClick(); };
     card.checkNew = checkNew;
     const QString missing = CardBench::FindControls();
     if (!missing.isEmpty()) {

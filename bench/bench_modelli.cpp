@@ -319,16 +319,9 @@ int main(int argc, char** argv)
     g_ownWindows = true;
 
     CardBench::Card& card = CardBench::g_card;
-    card.window = frmParametri;
-    card.lblPosizione = frmParametri->lblPosizione;
+    CardBench::UseWindow(card, frmParametri);
     card.table = &SchedaModello::Table();
     card.useArchive = [](int64_t n) { ProgramFolder::SetPath(folder(QString::number(n))); };
-    card.nuovo = [] { frmParametri->cmdNuovoClick(); };
-    card.salva = [] { frmParametri->cmdSalvaClick(); };
-    card.primo = [] { frmParametri->cmdPrimoClick(); };
-    card.ultimo = [] { frmParametri->cmdUltimoClick(); };
-    card.avanti = [] { frmParametri->cmdAvantiClick(); };
-    card.indietro = [] { frmParametri->cmdIndietroClick(); };
     card.checkNew = checkNew;
     const QString missing = CardBench::FindControls();
     if (!missing.isEmpty()) {

@@ -83,16 +83,9 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
 
     CardBench::Card& card = CardBench::g_card;
-    card.window = frmRapporti;
-    card.lblPosizione = frmRapporti->lblPosizione;
+    CardBench::UseWindow(card, frmRapporti);
     card.table = &SchedaRapporto::Table();
     card.useArchive = [](int64_t n) { frmRapporti->lblFile->setText(CardBench::g_archives.at(n)); };
-    card.nuovo = [] { frmRapporti->cmdNuovoClick(); };
-    card.salva = [] { frmRapporti->cmdSalvaClick(); };
-    card.primo = [] { frmRapporti->cmdPrimoClick(); };
-    card.ultimo = [] { frmRapporti->cmdUltimoClick(); };
-    card.avanti = [] { frmRapporti->cmdAvantiClick(); };
-    card.indietro = [] { frmRapporti->cmdIndietroClick(); };
     card.checkNew = checkNew;
     const QString missing = CardBench::FindControls();
     if (!missing.isEmpty()) {

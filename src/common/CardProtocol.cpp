@@ -294,3 +294,9 @@ void CardProtocol::Duplica()
     m_file.close();
     Msg::Information(ArchiveText::DuplicaFatta);
 }
+
+QStringList CardProtocol::AttachmentLabels()
+{
+    return {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
+            QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")};
+}

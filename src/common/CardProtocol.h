@@ -34,6 +34,8 @@ public:
     void setFirstField(QWidget* field) { m_firstField = field; }
     // The hidden attachment labels, cleared by New and Duplicate.
     void setAttachmentControls(const QStringList& names) { m_attachments = names; }
+    // The six labels every card window keeps its attachments in.
+    static QStringList AttachmentLabels();
     // The template window reports a failed Duplicate as a warning.
     void setDuplicateErrorAsWarning(bool warning) { m_duplicateWarning = warning; }
 

@@ -75,9 +75,7 @@ TfrmClienti::TfrmClienti(QWidget* owner)
                                                 [] { return ProgramFolder::File(SchedaCliente::FileName()); });
     m_protocol->setMandatory({{QStringLiteral("txtCliente"), SchedaCliente::NomeMancante(), nullptr}});
     m_protocol->setFirstField(txtCliente);
-    m_protocol->setAttachmentControls({QStringLiteral("lblFile01"), QStringLiteral("lblFile02"),
-                                       QStringLiteral("lblFile03"), QStringLiteral("lblDesc01"),
-                                       QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")});
+    m_protocol->setAttachmentControls(CardProtocol::AttachmentLabels());
 
     wireEdits();
     setMouseTracking(true);

@@ -110,9 +110,7 @@ TfrmParametri::TfrmParametri(QWidget* owner)
                               {QStringLiteral("txtCampione"), SchedaModello::CampioneMancante(), nullptr}});
     m_protocol->setFirstField(txtAnalisi);
     m_protocol->setDuplicateErrorAsWarning(true);
-    m_protocol->setAttachmentControls({QStringLiteral("lblFile01"), QStringLiteral("lblFile02"),
-                                       QStringLiteral("lblFile03"), QStringLiteral("lblDesc01"),
-                                       QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")});
+    m_protocol->setAttachmentControls(CardProtocol::AttachmentLabels());
 
     wireEdits();
     setMouseTracking(true);
