@@ -39,10 +39,9 @@ void TfrmCodFisc::FormShow() { txtCodFisc->setFocus(); }
 
 void TfrmCodFisc::txtCodFiscKeyDown(int& key, QString& keyChar)
 {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (IsReturn(key)) {
         btnControlla->setFocus();
-        key = 0;
-        keyChar.clear();
+        SwallowKey(key, keyChar);
     }
 }
 

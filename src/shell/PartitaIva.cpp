@@ -38,10 +38,9 @@ void TfrmPartitaIva::FormShow() { txtPartitaIva->setFocus(); }
 
 void TfrmPartitaIva::txtPartitaIvaKeyDown(int& key, QString& keyChar)
 {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (IsReturn(key)) {
         btnControlla->setFocus();
-        key = 0;
-        keyChar.clear();
+        SwallowKey(key, keyChar);
         return;
     }
     DigitsOnlyKey(key, keyChar);
