@@ -56,4 +56,34 @@ QString Decode(const char* bytes, int length)
     return out;
 }
 
+int FirstUnencodable(const QString& s)
+{
+    for (int i = 0; i < s.size(); ++i) {
+        if (CodeOf(s.at(i)) < 0)
+            return i;
+    }
+    return -1;
+}
+
+QString CharacterAt(const QString& s, int i)
+{
+    if (i < 0 || i >= s.size())
+        return QString();
+    if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
+        return s.mid(i, 2);
+    return s.mid(i, 1);
+}
+
+QString HintNonMemorizzabile(const QString& character)
+{
+    return QStringLiteral("Il carattere «%1» non può essere memorizzato.").arg(character);
+}
+
+QString AvvisoNonMemorizzabile(const QString& field, const QString& character)
+{
+    return QStringLiteral("Attenzione: il campo «%1» contiene il carattere «%2», che l'archivio non "
+                          "può memorizzare.\n\r\n\rCorreggere il campo e salvare di nuovo.")
+        .arg(field, character);
+}
+
 } // namespace Cp1252
