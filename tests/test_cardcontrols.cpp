@@ -1,15 +1,22 @@
 #include <QtTest>
 
+#include "customers/Clienti.h"
+#include "customers/core/SchedaCliente.h"
 #include "platform/Controls.h"
 #include "reports/Rapporti.h"
 #include "reports/core/SchedaRapporto.h"
+#include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "support/CardWindow.h"
 #include "support/EveryControl.h"
 #include "support/TestEnv.h"
+#include "templates/Parametri.h"
+#include "templates/core/SchedaModello.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 // New, Duplicate and loading a record set every control of their window's record
 // table; each check runs over the whole table, so a control one command forgets shows.
@@ -22,7 +29,7 @@ const QStringList LabFields = {
     "Laboratorio", "IndirizzoLab", "CittaLab", "PartitaIvaLab", "CodFiscLab", "EmailLab", "TelLab", "LiberoLab",
 };
 
-void click(TPicture* p) { QTest::mouseClick(p, Qt::LeftButton, {}, p->rect().center()); }
+void click(QWidget* p) { QTest::mouseClick(p, Qt::LeftButton, {}, p->rect().center()); }
 
 // A stored report of little more than what Save asks for, delivered "No": loaded
 // over a full card, every other control must end up empty.
@@ -54,6 +61,81 @@ struct Reports {
     }
 };
 
+// One of the three card windows of the program, open over an archive holding one record
+// with what Save asks for.
+struct AnyCard {
+    TestEnv env;
+    TForm* w = nullptr;
+    const RecordTable* table = nullptr;
+    QString archive;
+    FieldValues stored;
+
+    explicit AnyCard(const QString& which)
+    {
+        frmAvvio = new TfrmAvvio(nullptr);
+        if (which == QLatin1String("clienti")) {
+            frmClienti = new TfrmClienti(nullptr);
+            w = frmClienti;
+            table = &SchedaCliente::Table();
+            archive = SchedaCliente::FileName();
+            stored = {{"Cliente", "Anna Rossi"}};
+        } else if (which == QLatin1String("parametri")) {
+            frmParametri = new TfrmParametri(nullptr);
+            w = frmParametri;
+            table = &SchedaModello::Table();
+            archive = SchedaModello::FileName();
+            stored = {{"Analisi", "Metalli"}, {"Campione", "Acqua"}};
+        } else {
+            frmRapporti = new TfrmRapporti(nullptr);
+            w = frmRapporti;
+            table = &SchedaRapporto::Table();
+            archive = Archive;
+            frmRapporti->lblFile->setText(env.file(Archive));
+            stored = sparseReport();
+        }
+        env.write(archive, RecordBytes(*table, stored));
+    }
+    ~AnyCard()
+    {
+        delete w;
+        frmClienti = nullptr;
+        frmParametri = nullptr;
+        frmRapporti = nullptr;
+        delete frmAvvio;
+        frmAvvio = nullptr;
+    }
+    void show()
+    {
+        w->Show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    template <class T = QWidget>
+    T* find(const QString& name) const
+    {
+        T* c = w->findChild<T*>(name);
+        if (!c)
+            qFatal("no control %s", qPrintable(name));
+        return c;
+    }
+    void press(const QString& picture) { click(find<TPicture>(picture)); }
+    QString position() const { return find<QLabel>(QStringLiteral("lblPosizione"))->text(); }
+    // Text put in by the program, as a dialog or a list would, not typed.
+    void put(const QString& control, const QString& text)
+    {
+        QWidget* c = find(control);
+        if (auto* edit = qobject_cast<QLineEdit*>(c))
+            edit->setText(text);
+        else
+            qobject_cast<QLabel*>(c)->setText(text);
+    }
+};
+
+QString focusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
 } // namespace
 
 class TestCardControls : public QObject {
@@ -65,6 +147,13 @@ private slots:
     void reportShowBlanksEveryControl();
     void cardWindowCommands();
     void checkerFindsEachControl();
+    void saveRefusesWhatTheArchiveCannotHold_data();
+    void saveRefusesWhatTheArchiveCannotHold();
+    void saveKeepsCodePageCharacters_data();
+    void saveKeepsCodePageCharacters();
+    void mandatoryFieldsComeFirst();
+    void captionsAreTheWindows_data();
+    void captionsAreTheWindows();
 };
 
 void TestCardControls::reportLoadSetsEveryControl()
@@ -204,6 +293,192 @@ void TestCardControls::checkerFindsEachControl()
         QVERIFY2(found[0].startsWith(f.control + QLatin1Char(':')), qPrintable(found[0]));
     }
     QCOMPARE(ControlMismatches(frmRapporti, t, {}).size(), int(t.fields().size()));
+}
+
+void TestCardControls::saveRefusesWhatTheArchiveCannotHold_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption"); // as the window shows it beside the field
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("elsewhere"); // a page button pressed before Save, away from the field
+
+    const QString ge = QString::fromUtf8("≥ 3,5");
+    const QString omega = QString::fromUtf8("Ω");
+    const QString emoji = QString::fromUtf8("😀");
+    QTest::newRow("template limit") << "parametri" << "txtLimite03" << ge << "Limite, riga 3" << "≥"
+                                    << "btnAvanti";
+    QTest::newRow("template method, second page") << "parametri" << "txtMetodo17" << "ISO " + emoji
+                                                  << "Metodo di prova, riga 17" << emoji << "";
+    QTest::newRow("template sample") << "parametri" << "txtCampione" << "Acqua " + omega << "Tipo campione"
+                                     << omega << "";
+    QTest::newRow("template attachment description")
+        << "parametri" << "lblDesc02" << omega << QString::fromUtf8("Descrizione 2° file allegato") << omega << "";
+    QTest::newRow("customer notes") << "clienti" << "txtNote" << ge << "Note" << "≥" << "";
+    QTest::newRow("customer birthplace") << "clienti" << "txtComuneNasc" << emoji << "Comune di nascita" << emoji
+                                         << "";
+    QTest::newRow("customer attachment path") << "clienti" << "lblFile01" << "/doc/" + ge + ".pdf"
+                                              << QString::fromUtf8("Percorso 1° file allegato") << "≥" << "";
+    QTest::newRow("report limit") << "rapporti" << "txtLimite03" << ge << "Limite, riga 3" << "≥" << "";
+    QTest::newRow("report result, second page") << "rapporti" << "txtRisultato20" << "12 " + emoji
+                                                << "Risultato, riga 20" << emoji << "";
+    QTest::newRow("report laboratory") << "rapporti" << "txtLaboratorio" << "Lab " + omega
+                                       << "Denominazione Laboratorio analisi" << omega << "btnRisultati_A";
+    QTest::newRow("report observations") << "rapporti" << "txtOsservazioni" << omega << "Osservazioni" << omega
+                                         << "";
+}
+
+// Whatever put the character there, Save names the field, shows it, and writes nothing:
+// neither over the stored record nor as a new one.
+void TestCardControls::saveRefusesWhatTheArchiveCannotHold()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QFETCH(QString, character);
+    QFETCH(QString, elsewhere);
+    const QString warning = QString::fromUtf8("Attenzione: il campo «%1» contiene il carattere «%2», che l'archivio "
+                                              "non può memorizzare.\n\r\n\rCorreggere il campo e salvare di nuovo.")
+                                .arg(caption, character);
+    AnyCard c(window);
+    c.show();
+    const QByteArray before = c.env.read(c.archive);
+    QWidget* target = c.find(control);
+    const bool focusable = target->focusPolicy() != Qt::NoFocus;
+
+    for (const bool onStoredRecord : {true, false}) {
+        if (onStoredRecord) {
+            c.press(QStringLiteral("cmdPrimo"));
+            QCOMPARE(c.position(), QStringLiteral("1"));
+        } else {
+            c.press(QStringLiteral("cmdNuovo"));
+            SetEveryControl(c.w, *c.table, c.stored);
+            QCOMPARE(c.position(), QString());
+        }
+        const QString shownPosition = c.position();
+        c.put(control, text);
+        if (!elsewhere.isEmpty())
+            click(c.find<QPushButton>(elsewhere));
+        const QString focusBefore = focusName();
+        c.env.clearMessages();
+        c.press(QStringLiteral("cmdSalva"));
+
+        QCOMPARE(c.env.messages.size(), 1);
+        QCOMPARE(c.env.last().kind, Msg::Kind::Warning);
+        QCOMPARE(c.env.last().text, warning);
+        QCOMPARE(c.env.read(c.archive), before);
+        QCOMPARE(c.position(), shownPosition);
+        if (focusable) {
+            QVERIFY2(target->isVisible(), "the field's page is shown");
+            QCOMPARE(focusName(), control);
+        } else {
+            QCOMPARE(focusName(), focusBefore);
+        }
+        QCOMPARE(qobject_cast<QLineEdit*>(target) ? qobject_cast<QLineEdit*>(target)->text()
+                                                  : qobject_cast<QLabel*>(target)->text(),
+                 text);
+    }
+}
+
+void TestCardControls::saveKeepsCodePageCharacters_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("template limit") << "parametri" << "Limite03";
+    QTest::newRow("template second page") << "parametri" << "UM30";
+    QTest::newRow("customer notes") << "clienti" << "Note";
+    QTest::newRow("customer attachment") << "clienti" << "Desc03";
+    QTest::newRow("report limit") << "rapporti" << "Limite03";
+    QTest::newRow("report laboratory") << "rapporti" << "Laboratorio";
+}
+
+void TestCardControls::saveKeepsCodePageCharacters()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    const QString text = QString::fromUtf8("± 0,5 µg/L a 20 °C €");
+    const QByteArray bytes("\x14\xB1 0,5 \xB5g/L a 20 \xB0" "C \x80");
+    AnyCard c(window);
+    c.show();
+    const FieldDef* f = c.table->find(field);
+    QVERIFY(f);
+    c.press(QStringLiteral("cmdPrimo"));
+    c.put(f->control, text);
+    c.env.clearMessages();
+    c.press(QStringLiteral("cmdSalva"));
+    QCOMPARE(c.env.messages.size(), 1);
+    QCOMPARE(c.env.last().text, ArchiveText::ModificheSalvate);
+    const QByteArray file = c.env.read(c.archive);
+    QCOMPARE(file.size(), c.table->size());
+    QCOMPARE(file.mid(f->offset, bytes.size()), bytes);
+
+    c.press(QStringLiteral("cmdNuovo"));
+    c.press(QStringLiteral("cmdPrimo"));
+    QWidget* shown = c.find(f->control);
+    QCOMPARE(qobject_cast<QLineEdit*>(shown) ? qobject_cast<QLineEdit*>(shown)->text()
+                                             : qobject_cast<QLabel*>(shown)->text(),
+             text);
+}
+
+// An empty mandatory field is reported first, with its own message as before.
+void TestCardControls::mandatoryFieldsComeFirst()
+{
+    AnyCard c(QStringLiteral("parametri"));
+    c.show();
+    c.put(QStringLiteral("txtLimite03"), QString::fromUtf8("≥ 3,5"));
+    c.put(QStringLiteral("txtCampione"), QStringLiteral("Acqua"));
+    c.press(QStringLiteral("cmdSalva"));
+    QCOMPARE(c.env.messages.size(), 1);
+    QCOMPARE(c.env.last().text, SchedaModello::NomeMancante());
+    QCOMPARE(focusName(), QStringLiteral("txtAnalisi"));
+    QCOMPARE(c.env.read(c.archive), RecordBytes(*c.table, c.stored));
+}
+
+void TestCardControls::captionsAreTheWindows_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("customers") << "clienti";
+    QTest::newRow("templates") << "parametri";
+    QTest::newRow("reports") << "rapporti";
+}
+
+// A message names a field by the caption its table gives it: that caption is what the
+// window (or, for an attachment, the attachments dialog) shows beside the field, so the
+// user finds the field the message names.
+void TestCardControls::captionsAreTheWindows()
+{
+    QFETCH(QString, window);
+    AnyCard c(window);
+    TfrmAllegaCartella attachments(nullptr);
+    auto shown = [](QWidget* w) {
+        QStringList texts;
+        for (const QLabel* l : w->findChildren<QLabel*>()) {
+            QString t = l->text().trimmed();
+            if (t.endsWith(QLatin1Char(':')))
+                t.chop(1);
+            texts << t.toLower();
+        }
+        for (const QCheckBox* b : w->findChildren<QCheckBox*>())
+            texts << b->text().toLower();
+        return texts;
+    };
+    const QStringList onWindow = shown(c.w);
+    const QStringList onDialog = shown(&attachments);
+    const QRegularExpression row(QStringLiteral("^(.+), riga (\\d+)$"));
+    for (const FieldDef& f : c.table->fields()) {
+        QVERIFY2(!f.caption.isEmpty(), qPrintable(f.name));
+        const bool attachment = f.control.startsWith(QLatin1String("lbl"));
+        QString caption = f.caption;
+        const QRegularExpressionMatch m = row.match(caption);
+        if (m.hasMatch()) {
+            QCOMPARE(m.captured(2).toInt(), f.name.right(2).toInt());
+            caption = m.captured(1);
+        }
+        QVERIFY2((attachment ? onDialog : onWindow).contains(caption.toLower()),
+                 qPrintable(f.name + QStringLiteral(": ") + f.caption));
+    }
 }
 
 QTEST_MAIN(TestCardControls)

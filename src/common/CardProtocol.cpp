@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Messages.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/Text.h"
 
 #include <QCheckBox>
@@ -230,6 +231,28 @@ bool CardProtocol::checkMandatory()
     return true;
 }
 
+bool CardProtocol::checkStorable()
+{
+    for (const FieldDef& f : m_table.fields()) {
+        if (f.kind != FieldKind::Text)
+            continue;
+        const QString v = value(f);
+        const int at = Cp1252::FirstUnencodable(v);
+        if (at < 0)
+            continue;
+        Msg::Warning(Cp1252::AvvisoNonMemorizzabile(f.caption, Cp1252::CharacterAt(v, at)));
+        // A hidden attachment label has no focus to take: the warning names it.
+        QWidget* w = control(f);
+        if (w && w->focusPolicy() != Qt::NoFocus) {
+            if (m_reveal)
+                m_reveal(w);
+            w->setFocus();
+        }
+        return false;
+    }
+    return true;
+}
+
 void CardProtocol::fillBuffer()
 {
     QStringList values;
@@ -241,7 +264,7 @@ void CardProtocol::fillBuffer()
 
 bool CardProtocol::Salva()
 {
-    if (!checkMandatory())
+    if (!checkMandatory() || !checkStorable())
         return false;
     if (!ApriArchivio()) {
         failure();

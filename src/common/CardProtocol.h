@@ -32,6 +32,8 @@ public:
 
     void setMandatory(std::vector<MandatoryField> fields) { m_mandatory = std::move(fields); }
     void setFirstField(QWidget* field) { m_firstField = field; }
+    // Makes a control reachable (switches to its page) before it takes the focus.
+    void setReveal(std::function<void(QWidget*)> reveal) { m_reveal = std::move(reveal); }
     // The hidden attachment labels, cleared by New and Duplicate.
     void setAttachmentControls(const QStringList& names) { m_attachments = names; }
     // The six labels every card window keeps its attachments in.
@@ -56,6 +58,10 @@ public:
 
     // The first empty mandatory field (trimmed) shows its warning and takes the focus.
     bool checkMandatory();
+    // The first text field holding a character windows-1252 cannot hold shows a warning
+    // naming the field and the character, and takes the focus: the record would store
+    // something other than the card shows.
+    bool checkStorable();
     // Decodes the whole record first, then sets every control and the number together.
     void CaricaScheda(const char* record, qint64 n);
     // The record as the controls show it now.
@@ -86,6 +92,7 @@ private:
     std::function<QString()> m_archivePath;
     std::vector<MandatoryField> m_mandatory;
     QPointer<QWidget> m_firstField;
+    std::function<void(QWidget*)> m_reveal;
     QStringList m_attachments;
     bool m_duplicateWarning = false;
     RecordFile m_file;

@@ -173,6 +173,15 @@ TfrmRapporti::TfrmRapporti(QWidget* owner)
         {QStringLiteral("txtAnalisi"), need + QString::fromUtf8("la tipologia di analisi effettuata."), reveal},
         {QStringLiteral("txtCampione"), need + QString::fromUtf8("il campione analizzato."), reveal},
     });
+    m_protocol->setReveal([this](QWidget* w) {
+        if (panDatiGen->isAncestorOf(w)) {
+            showGeneralPage();
+            return;
+        }
+        btnRisultati_AClick();
+        if (panPagina02->isAncestorOf(w))
+            btnAvantiClick();
+    });
 
     setMouseTracking(true);
     FormCreate();

@@ -109,6 +109,12 @@ TfrmParametri::TfrmParametri(QWidget* owner)
     m_protocol->setMandatory({{QStringLiteral("txtAnalisi"), SchedaModello::NomeMancante(), nullptr},
                               {QStringLiteral("txtCampione"), SchedaModello::CampioneMancante(), nullptr}});
     m_protocol->setFirstField(txtAnalisi);
+    m_protocol->setReveal([this](QWidget* w) {
+        if (panPag02->isAncestorOf(w))
+            showPage(2);
+        else if (panPag01->isAncestorOf(w))
+            showPage(1);
+    });
     m_protocol->setDuplicateErrorAsWarning(true);
     m_protocol->setAttachmentControls(CardProtocol::AttachmentLabels());
 

@@ -8,16 +8,11 @@
 const RecordTable& TfrmProva::Table()
 {
     static const RecordTable table(kSize, {
-        LABRIVO_FIELD(TSchedaProva, Nome, "txtNome"),
-        LABRIVO_FIELD(TSchedaProva, Citta, "txtCitta"),
-        LABRIVO_FIELD(TSchedaProva, Codice, "txtCodice"),
-        LABRIVO_FLAG(TSchedaProva, Attivo, "chkAttivo"),
-        LABRIVO_FIELD(TSchedaProva, File01, "lblFile01"),
-        LABRIVO_FIELD(TSchedaProva, File02, "lblFile02"),
-        LABRIVO_FIELD(TSchedaProva, File03, "lblFile03"),
-        LABRIVO_FIELD(TSchedaProva, Desc01, "lblDesc01"),
-        LABRIVO_FIELD(TSchedaProva, Desc02, "lblDesc02"),
-        LABRIVO_FIELD(TSchedaProva, Desc03, "lblDesc03"),
+        LABRIVO_FIELD(TSchedaProva, Nome, "txtNome", "Nome"),
+        LABRIVO_FIELD(TSchedaProva, Citta, "txtCitta", "Città"),
+        LABRIVO_FIELD(TSchedaProva, Codice, "txtCodice", "Codice"),
+        LABRIVO_FLAG(TSchedaProva, Attivo, "chkAttivo", "Attivo"),
+        LABRIVO_ATTACHMENTS(TSchedaProva),
     });
     return table;
 }

@@ -20,13 +20,15 @@ extern const QString DuplicaFatta;
 
 enum class FieldKind { Text, Flag };
 
-// One field of a record: its name, the control that shows it, where it lies.
+// One field of a record: its name, the control that shows it, where it lies, and the
+// caption the window shows beside it (what a message calls the field).
 struct FieldDef {
     QString name;
     QString control;
     int offset;
     int capacity;
     FieldKind kind;
+    QString caption;
 };
 
 // A record type described once: its size and its fields in layout order. Decoding
@@ -50,9 +52,25 @@ private:
     std::vector<FieldDef> m_fields;
 };
 
+// The caption of a cell of a grid of rows: its column's heading and its row ("Limite, riga 3").
+inline QString RowCaption(const QString& heading, int row)
+{
+    return heading + QStringLiteral(", riga %1").arg(row);
+}
+
 // A field of a packed record struct, its capacity taken from its ShortStr type.
-#define LABRIVO_FIELD(Record, Field, Control) \
+#define LABRIVO_FIELD(Record, Field, Control, Caption) \
     FieldDef { QStringLiteral(#Field), QStringLiteral(Control), int(offsetof(Record, Field)), \
-               decltype(Record::Field)::capacity, FieldKind::Text }
-#define LABRIVO_FLAG(Record, Field, Control) \
-    FieldDef { QStringLiteral(#Field), QStringLiteral(Control), int(offsetof(Record, Field)), 2, FieldKind::Flag }
+               decltype(Record::Field)::capacity, FieldKind::Text, QString::fromUtf8(Caption) }
+#define LABRIVO_FLAG(Record, Field, Control, Caption) \
+    FieldDef { QStringLiteral(#Field), QStringLiteral(Control), int(offsetof(Record, Field)), 2, FieldKind::Flag, \
+               QString::fromUtf8(Caption) }
+// The six attachment fields every card record ends with, captioned as the attachments
+// dialog shows them.
+#define LABRIVO_ATTACHMENTS(Record) \
+    LABRIVO_FIELD(Record, File01, "lblFile01", "Percorso 1° file allegato"), \
+    LABRIVO_FIELD(Record, File02, "lblFile02", "Percorso 2° file allegato"), \
+    LABRIVO_FIELD(Record, File03, "lblFile03", "Percorso 3° file allegato"), \
+    LABRIVO_FIELD(Record, Desc01, "lblDesc01", "Descrizione 1° file allegato"), \
+    LABRIVO_FIELD(Record, Desc02, "lblDesc02", "Descrizione 2° file allegato"), \
+    LABRIVO_FIELD(Record, Desc03, "lblDesc03", "Descrizione 3° file allegato")

@@ -9,12 +9,12 @@ namespace SchedaRapporto {
 
 namespace {
 
-void addRow(std::vector<FieldDef>& fields, const QString& column, int offset, int capacity)
+void addRow(std::vector<FieldDef>& fields, const QString& column, const QString& heading, int offset, int capacity)
 {
     for (int i = 0; i < Righe; ++i) {
         const QString name = column + QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         fields.push_back({name, QStringLiteral("txt") + name, offset + i * (capacity + 1), capacity,
-                          FieldKind::Text});
+                          FieldKind::Text, RowCaption(heading, i + 1)});
     }
 }
 
@@ -22,54 +22,49 @@ std::vector<FieldDef> buildFields()
 {
     using R = TSchedaRapporto;
     std::vector<FieldDef> f = {
-        LABRIVO_FIELD(R, Laboratorio, "txtLaboratorio"),
-        LABRIVO_FIELD(R, IndirizzoLab, "txtIndirizzoLab"),
-        LABRIVO_FIELD(R, CittaLab, "txtCittaLab"),
-        LABRIVO_FIELD(R, PartitaIvaLab, "txtPartitaIvaLab"),
-        LABRIVO_FIELD(R, CodFiscLab, "txtCodFiscLab"),
-        LABRIVO_FIELD(R, EmailLab, "txtEmailLab"),
-        LABRIVO_FIELD(R, TelLab, "txtTelLab"),
-        LABRIVO_FIELD(R, LiberoLab, "txtLiberoLab"),
-        LABRIVO_FIELD(R, Cliente, "txtCliente"),
-        LABRIVO_FIELD(R, IndirizzoRes, "txtIndirizzoRes"),
-        LABRIVO_FIELD(R, CapRes, "txtCapRes"),
-        LABRIVO_FIELD(R, ProvRes, "txtProvRes"),
-        LABRIVO_FIELD(R, ComuneRes, "txtComuneRes"),
-        LABRIVO_FIELD(R, PartitaIva, "txtPartitaIva"),
-        LABRIVO_FIELD(R, CodFisc, "txtCodFisc"),
-        LABRIVO_FIELD(R, NumRap, "txtNumRap"),
-        LABRIVO_FIELD(R, Data, "txtData"),
-        LABRIVO_FIELD(R, Analisi, "txtAnalisi"),
-        LABRIVO_FIELD(R, Campione, "txtCampione"),
-        LABRIVO_FIELD(R, LuogoPrel, "txtLuogoPrel"),
-        LABRIVO_FIELD(R, DataPrel, "txtDataPrel"),
-        LABRIVO_FIELD(R, Cura, "txtCura"),
-        LABRIVO_FIELD(R, Contenitore, "txtContenitore"),
-        LABRIVO_FIELD(R, DataRic, "txtDataRic"),
-        LABRIVO_FIELD(R, OraRic, "txtOraRic"),
-        LABRIVO_FIELD(R, DataInizio, "txtDataInizio"),
-        LABRIVO_FIELD(R, DataFine, "txtDataFine"),
-        LABRIVO_FIELD(R, Responsabile, "txtResponsabile"),
+        LABRIVO_FIELD(R, Laboratorio, "txtLaboratorio", "Denominazione Laboratorio analisi"),
+        LABRIVO_FIELD(R, IndirizzoLab, "txtIndirizzoLab", "Indirizzo e numero civico"),
+        LABRIVO_FIELD(R, CittaLab, "txtCittaLab", "CAP, città e provincia"),
+        LABRIVO_FIELD(R, PartitaIvaLab, "txtPartitaIvaLab", "Partita IVA"),
+        LABRIVO_FIELD(R, CodFiscLab, "txtCodFiscLab", "Codice fiscale"),
+        LABRIVO_FIELD(R, EmailLab, "txtEmailLab", "E-mail"),
+        LABRIVO_FIELD(R, TelLab, "txtTelLab", "Telefono"),
+        LABRIVO_FIELD(R, LiberoLab, "txtLiberoLab", "Campo libero"),
+        LABRIVO_FIELD(R, Cliente, "txtCliente", "Committente"),
+        LABRIVO_FIELD(R, IndirizzoRes, "txtIndirizzoRes", "Indirizzo e numero civico"),
+        LABRIVO_FIELD(R, CapRes, "txtCapRes", "CAP"),
+        LABRIVO_FIELD(R, ProvRes, "txtProvRes", "Prov."),
+        LABRIVO_FIELD(R, ComuneRes, "txtComuneRes", "Comune di residenza"),
+        LABRIVO_FIELD(R, PartitaIva, "txtPartitaIva", "Partita IVA"),
+        LABRIVO_FIELD(R, CodFisc, "txtCodFisc", "Codice fiscale"),
+        LABRIVO_FIELD(R, NumRap, "txtNumRap", "Rapporto di prova n."),
+        LABRIVO_FIELD(R, Data, "txtData", "Data emissione"),
+        LABRIVO_FIELD(R, Analisi, "txtAnalisi", "Tipologia di analisi effettuata"),
+        LABRIVO_FIELD(R, Campione, "txtCampione", "Campione analizzato"),
+        LABRIVO_FIELD(R, LuogoPrel, "txtLuogoPrel", "Luogo prelievo"),
+        LABRIVO_FIELD(R, DataPrel, "txtDataPrel", "Data prelievo"),
+        LABRIVO_FIELD(R, Cura, "txtCura", "Campionamento a cura di"),
+        LABRIVO_FIELD(R, Contenitore, "txtContenitore", "Contenitore utilizzato"),
+        LABRIVO_FIELD(R, DataRic, "txtDataRic", "Data ricezione"),
+        LABRIVO_FIELD(R, OraRic, "txtOraRic", "Ora ricezione"),
+        LABRIVO_FIELD(R, DataInizio, "txtDataInizio", "Data inizio analisi"),
+        LABRIVO_FIELD(R, DataFine, "txtDataFine", "Data fine analisi"),
+        LABRIVO_FIELD(R, Responsabile, "txtResponsabile", "Responsabile del Laboratorio"),
     };
     // The rows of one column follow each other; the capacity comes from the element type.
-#define LABRIVO_COLUMN(Field) \
-    addRow(f, QStringLiteral(#Field), int(offsetof(R, Field)), \
+#define LABRIVO_COLUMN(Field, Heading) \
+    addRow(f, QStringLiteral(#Field), QString::fromUtf8(Heading), int(offsetof(R, Field)), \
            std::remove_extent_t<decltype(R::Field)>::capacity)
-    LABRIVO_COLUMN(Parametro);
-    LABRIVO_COLUMN(Metodo);
-    LABRIVO_COLUMN(UM);
-    LABRIVO_COLUMN(Risultato);
-    LABRIVO_COLUMN(Limite);
+    LABRIVO_COLUMN(Parametro, "Parametro");
+    LABRIVO_COLUMN(Metodo, "Metodo di prova");
+    LABRIVO_COLUMN(UM, "U.M.");
+    LABRIVO_COLUMN(Risultato, "Risultato");
+    LABRIVO_COLUMN(Limite, "Limite");
 #undef LABRIVO_COLUMN
     const std::vector<FieldDef> tail = {
-        LABRIVO_FIELD(R, Osservazioni, "txtOsservazioni"),
-        LABRIVO_FLAG(R, Consegnato, "chkConsegnato"),
-        LABRIVO_FIELD(R, File01, "lblFile01"),
-        LABRIVO_FIELD(R, File02, "lblFile02"),
-        LABRIVO_FIELD(R, File03, "lblFile03"),
-        LABRIVO_FIELD(R, Desc01, "lblDesc01"),
-        LABRIVO_FIELD(R, Desc02, "lblDesc02"),
-        LABRIVO_FIELD(R, Desc03, "lblDesc03"),
+        LABRIVO_FIELD(R, Osservazioni, "txtOsservazioni", "Osservazioni"),
+        LABRIVO_FLAG(R, Consegnato, "chkConsegnato", "Consegnato al committente"),
+        LABRIVO_ATTACHMENTS(R),
     };
     f.insert(f.end(), tail.begin(), tail.end());
     return f;

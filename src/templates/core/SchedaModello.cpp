@@ -6,13 +6,15 @@ namespace SchedaModello {
 namespace {
 
 const char* const Columns[] = {"Parametro", "Metodo", "UM", "Limite"};
+// The columns' headings on the window, in sentence case.
+const char* const Headings[] = {"Parametro", "Metodo di prova", "U.M.", "Limite"};
 
 std::vector<FieldDef> buildFields()
 {
     using R = TSchedaModello;
     std::vector<FieldDef> f = {
-        LABRIVO_FIELD(R, Analisi, "txtAnalisi"),
-        LABRIVO_FIELD(R, Campione, "txtCampione"),
+        LABRIVO_FIELD(R, Analisi, "txtAnalisi", "Nome analisi"),
+        LABRIVO_FIELD(R, Campione, "txtCampione", "Tipo campione"),
     };
     const int columnOffset[] = {int(offsetof(TRigaParametro, Parametro)), int(offsetof(TRigaParametro, Metodo)),
                                 int(offsetof(TRigaParametro, UM)), int(offsetof(TRigaParametro, Limite))};
@@ -24,16 +26,11 @@ std::vector<FieldDef> buildFields()
         for (int c = 0; c < 4; ++c) {
             const QString name = RowField(QString::fromLatin1(Columns[c]), row);
             f.push_back({name, QStringLiteral("txt") + name, base + columnOffset[c], columnCapacity[c],
-                         FieldKind::Text});
+                         FieldKind::Text, RowCaption(QString::fromLatin1(Headings[c]), row)});
         }
     }
     const std::vector<FieldDef> tail = {
-        LABRIVO_FIELD(R, File01, "lblFile01"),
-        LABRIVO_FIELD(R, File02, "lblFile02"),
-        LABRIVO_FIELD(R, File03, "lblFile03"),
-        LABRIVO_FIELD(R, Desc01, "lblDesc01"),
-        LABRIVO_FIELD(R, Desc02, "lblDesc02"),
-        LABRIVO_FIELD(R, Desc03, "lblDesc03"),
+        LABRIVO_ATTACHMENTS(R),
     };
     f.insert(f.end(), tail.begin(), tail.end());
     return f;
