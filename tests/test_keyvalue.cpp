@@ -155,6 +155,35 @@ private slots:
         QCOMPARE(QDir(env.folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList({"Labrivo.ini"}));
     }
+
+    // A value is called storable exactly when it reads back as it was written.
+    void storableMeansReadBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("unstorableAt");
+        const QChar high(0xD83D), low(0xDE00);
+        QTest::newRow("outside windows-1252") << QString::fromUtf8("≥ 3,5 Ω") << -1;
+        QTest::newRow("pair") << QString::fromUtf8("a 😀 b") << -1;
+        QTest::newRow("code page") << QString::fromUtf8("± µg °C €") << -1;
+        QTest::newRow("lone high half") << QString("ab") + high + "c" << 2;
+        QTest::newRow("lone high half last") << QString("ab") + high << 2;
+        QTest::newRow("lone low half") << QString(low) + "x" << 0;
+        QTest::newRow("halves reversed") << QString("x") + low + high << 1;
+    }
+    void storableMeansReadBackAsWritten()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, unstorableAt);
+        QCOMPARE(KeyValueFile::FirstUnstorable(value), unstorableAt);
+        TestEnv env;
+        KeyValueFile out;
+        QVERIFY(out.load(env.file("Labrivo.ini")));
+        out.writeString("Laboratorio", "Denominazione", value);
+        QVERIFY(out.save());
+        KeyValueFile in;
+        QVERIFY(in.load(env.file("Labrivo.ini")));
+        QCOMPARE(in.readString("Laboratorio", "Denominazione") == value, unstorableAt < 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestKeyValue)

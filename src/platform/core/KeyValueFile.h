@@ -15,6 +15,10 @@ public:
 
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue = QString()) const;
+    // Where the first character of a value begins that the file would store changed (half
+    // of a surrogate pair standing alone, which UTF-8 writes as '?'), or -1. Line breaks
+    // are not counted: they are written as blanks on purpose.
+    static int FirstUnstorable(const QString& value);
     // Replaces an existing value in place, or appends the key (and its section).
     void writeString(const QString& section, const QString& key, const QString& value);
 
