@@ -119,6 +119,13 @@ struct AnyCard {
     }
     void press(const QString& picture) { click(find<TPicture>(picture)); }
     QString position() const { return find<QLabel>(QStringLiteral("lblPosizione"))->text(); }
+    QString text(const QString& control) const
+    {
+        QWidget* c = find(control);
+        if (auto* edit = qobject_cast<QLineEdit*>(c))
+            return edit->text();
+        return qobject_cast<QLabel*>(c)->text();
+    }
     // Text put in by the program, as a dialog or a list would, not typed.
     void put(const QString& control, const QString& text)
     {
@@ -376,9 +383,7 @@ void TestCardControls::saveRefusesWhatTheArchiveCannotHold()
         } else {
             QCOMPARE(focusName(), focusBefore);
         }
-        QCOMPARE(qobject_cast<QLineEdit*>(target) ? qobject_cast<QLineEdit*>(target)->text()
-                                                  : qobject_cast<QLabel*>(target)->text(),
-                 text);
+        QCOMPARE(c.text(control), text);
     }
 }
 
@@ -416,10 +421,7 @@ void TestCardControls::saveKeepsCodePageCharacters()
 
     c.press(QStringLiteral("cmdNuovo"));
     c.press(QStringLiteral("cmdPrimo"));
-    QWidget* shown = c.find(f->control);
-    QCOMPARE(qobject_cast<QLineEdit*>(shown) ? qobject_cast<QLineEdit*>(shown)->text()
-                                             : qobject_cast<QLabel*>(shown)->text(),
-             text);
+    QCOMPARE(c.text(f->control), text);
 }
 
 // An empty mandatory field is reported first, with its own message as before.
