@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 // New, Duplicate and loading a record set every control of their window's record
 // table; each check runs over the whole table, so a control one command forgets shows.
@@ -380,6 +381,12 @@ void TestCardControls::saveRefusesWhatTheArchiveCannotHold()
         if (focusable) {
             QVERIFY2(target->isVisible(), "the field's page is shown");
             QCOMPARE(focusName(), control);
+            // On a screen smaller than the window, the page scrolls to the field.
+            auto* area = c.find<QScrollArea>(QStringLiteral("scrPagina"));
+            const QRect onScreen(target->mapTo(area->viewport(), QPoint(0, 0)), target->size());
+            QVERIFY2(area->viewport()->rect().contains(onScreen.topLeft())
+                         && area->viewport()->rect().contains(onScreen.bottomLeft()),
+                     "the field is scrolled into view");
         } else {
             QCOMPARE(focusName(), focusBefore);
         }

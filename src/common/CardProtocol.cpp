@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 
 CardProtocol::CardProtocol(QWidget* window, const RecordTable& table, QLabel* lblPosizione,
                            std::function<QString()> archivePath)
@@ -216,6 +217,23 @@ void CardProtocol::Indietro()
     m_file.close();
 }
 
+namespace {
+
+// A field a warning names takes the focus, and a page larger than the screen scrolls
+// to it.
+void takeFocus(QWidget* w)
+{
+    w->setFocus();
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+            area->ensureWidgetVisible(w);
+            return;
+        }
+    }
+}
+
+} // namespace
+
 bool CardProtocol::checkMandatory()
 {
     for (const MandatoryField& m : m_mandatory) {
@@ -225,7 +243,7 @@ bool CardProtocol::checkMandatory()
         Msg::Warning(m.warning);
         if (m.reveal)
             m.reveal();
-        edit->setFocus();
+        takeFocus(edit);
         return false;
     }
     return true;
@@ -246,7 +264,7 @@ bool CardProtocol::checkStorable()
         if (w && w->focusPolicy() != Qt::NoFocus) {
             if (m_reveal)
                 m_reveal(w);
-            w->setFocus();
+            takeFocus(w);
         }
         return false;
     }
