@@ -13,6 +13,7 @@
 #include "support/TestEnv.h"
 #include "templates/Parametri.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -354,8 +355,8 @@ void TestAllegati::picker()
     }
 }
 
-// The real file-open dialog (no test answer): files without an extension are listed
-// under "Tutti i file" and can be chosen.
+// The real file-open dialog (no test answer): its filter reads "Tutti i file (*.*)",
+// and files without an extension are listed under it and can be chosen.
 void TestAllegati::realPickerShowsEveryFile()
 {
     Session s;
@@ -372,7 +373,13 @@ void TestAllegati::realPickerShowsEveryFile()
             picker = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             QVERIFY(picker);
             QCOMPARE(picker->windowTitle(), QStringLiteral("Selezionare il file da allegare:"));
-            QVERIFY(picker->selectedNameFilter().startsWith(QStringLiteral("Tutti i file")));
+            // The filter reads as written, and still lists every file.
+            auto* types = picker->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types);
+            QVERIFY(types->isVisible());
+            QCOMPARE(types->count(), 1);
+            QCOMPARE(types->currentText(), QStringLiteral("Tutti i file (*.*)"));
+            QCOMPARE(picker->selectedNameFilter(), QStringLiteral("Tutti i file (*.*)"));
             QCOMPARE(picker->fileMode(), QFileDialog::ExistingFile);
             picker->setDirectory(dir.path());
             auto* view = picker->findChild<QListView*>(QStringLiteral("listView"));

@@ -149,6 +149,8 @@ private slots:
     void digitsOnly();
     void returnChainAndHighlight();
     void provinceFields();
+    void provinceListKeepsHighlight_data();
+    void provinceListKeepsHighlight();
     void emailButton_data();
     void emailButton();
     void help();
@@ -632,6 +634,50 @@ void TestClienti::provinceFields()
     click(frmClienti->cmdSalva);
     QCOMPARE(s.env.read(Archive).mid(240, 3), QByteArray("\x02MN"));
     QCOMPARE(s.env.read(Archive).mid(133, 3), QByteArray("\x02" "EE"));
+}
+
+void TestClienti::provinceListKeepsHighlight_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("opener");
+    for (const char* field : {"txtProvNasc", "txtProvRes"}) {
+        for (const char* opener : {"F4", "Alt+Down", "arrow"})
+            QTest::addRow("%s %s", field, opener) << QString::fromLatin1(field) << QString::fromLatin1(opener);
+    }
+}
+
+// The yellow rectangle stays while the field's list is open: the field keeps the
+// focus for the user, who goes on typing in it once the list closes.
+void TestClienti::provinceListKeepsHighlight()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, opener);
+    Session s;
+    s.show();
+    auto* prov = frmClienti->findChild<TComboEdit*>(field);
+    QVERIFY(prov);
+    QWidget* eff = frmClienti->findChild<QWidget*>(QStringLiteral("eff") + field.mid(3));
+    QVERIFY(eff);
+    click(prov);
+    QVERIFY(eff->isVisible());
+    if (opener == QLatin1String("F4"))
+        QTest::keyClick(prov, Qt::Key_F4);
+    else if (opener == QLatin1String("Alt+Down"))
+        QTest::keyClick(prov, Qt::Key_Down, Qt::AltModifier);
+    else
+        prov->findChild<QAction*>(field + QStringLiteral("_tendina"))->trigger();
+    QVERIFY(prov->isDroppedDown());
+    QVERIFY(eff->isVisible());
+    QTest::keyClick(prov->list(), Qt::Key_Down);
+    QVERIFY(eff->isVisible());
+    QTest::keyClick(prov->list(), Qt::Key_Return);
+    QVERIFY(!prov->isDroppedDown());
+    QCOMPARE(focusName(), field);
+    QVERIFY(eff->isVisible());
+    // Leaving the field still hides it.
+    QTest::keyClick(prov, Qt::Key_Return);
+    QVERIFY(focusName() != field);
+    QVERIFY(!eff->isVisible());
 }
 
 void TestClienti::emailButton_data()

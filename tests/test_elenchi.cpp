@@ -634,6 +634,8 @@ private slots:
         const FieldValues before = EveryFieldFilled(SchedaRapporto::Table());
         SetEveryControl(frmRapporti, SchedaRapporto::Table(), before);
         frmRapporti->lblPosizione->setText(QStringLiteral("7"));
+        for (TEdit* e : frmRapporti->findChildren<TEdit*>())
+            e->end(false);
         withTrovaClienti(QStringLiteral("rapporti"), [](TfrmTrovaClienti* w) {
             search(w, {});
             QVERIFY(shownRows(w)[0].startsWith(QStringLiteral("1Cliente")));
@@ -641,8 +643,13 @@ private slots:
             QVERIFY(!w->isVisible());
         });
         FieldValues expected = before;
-        for (const ElenchiClienti::ReportField& f : ElenchiClienti::CampiRapporto())
+        for (const ElenchiClienti::ReportField& f : ElenchiClienti::CampiRapporto()) {
             expected[f.field] = chosen[f.field];
+            // Shown from its beginning, as a loaded value is.
+            auto* edit = frmRapporti->findChild<TEdit*>(f.control);
+            QVERIFY(edit);
+            QVERIFY2(edit->cursorPosition() == 0, qPrintable(f.control));
+        }
         QCOMPARE(ElenchiClienti::CampiRapporto().size(), size_t(7));
         CheckEveryControl(frmRapporti, SchedaRapporto::Table(), expected);
         QCOMPARE(frmRapporti->lblPosizione->text(), QStringLiteral("7"));

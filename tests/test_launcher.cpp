@@ -99,8 +99,12 @@ private slots:
         QCOMPARE(frmAvvio->frame(), Frame::Maximised);
         QCOMPARE(frmAvvio->panContainer->size(), QSize(995, 692));
         QCOMPARE(frmAvvio->shpSfondo->geometry(), QRect(0, 0, 995, 692));
-        frmAvvio->resize(1195, 892);
-        QCOMPARE(frmAvvio->panContainer->pos(), QPoint(100, 100));
+        frmAvvio->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frmAvvio));
+        frmAvvio->setGeometry(0, 0, 1195, 892);
+        QCoreApplication::processEvents();
+        QCOMPARE(frmAvvio->panContainer->mapTo(frmAvvio, QPoint(0, 0)), QPoint(100, 100));
+        frmAvvio->hide();
     }
 
     // Every picture of the tile leads to the year prompt, and the launcher steps aside.

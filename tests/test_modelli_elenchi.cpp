@@ -419,6 +419,9 @@ void TestModelliElenchi::importEveryControlOfTheTable()
     FieldValues before = EveryFieldFilled(r);
     SetEveryControl(frmRapporti, r, before);
     frmRapporti->lblPosizione->setText(QStringLiteral("5"));
+    // The caret where typing leaves it, at the end of each text.
+    for (TEdit* e : frmRapporti->findChildren<TEdit*>())
+        e->end(false);
     s.open<TfrmImportaParametri>(frmRapporti->cmdImporta, [](TfrmImportaParametri* w) { doubleClickRow(w, 0); });
     FieldValues after = before;
     int written = 0;
@@ -426,6 +429,10 @@ void TestModelliElenchi::importEveryControlOfTheTable()
         QCOMPARE(control, QStringLiteral("txt") + field);
         QVERIFY2(r.find(field), qPrintable(field));
         after.insert(field, template_.value(field));
+        // An imported value shows its beginning, as a loaded one does.
+        auto* edit = frmRapporti->findChild<TEdit*>(control);
+        QVERIFY(edit);
+        QVERIFY2(edit->cursorPosition() == 0, qPrintable(control));
         ++written;
     }
     QCOMPARE(written, 122);

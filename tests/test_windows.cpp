@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "common/core/RecordTable.h"
+#include "customers/Clienti.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -18,6 +19,7 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "shell/core/Crypt.h"
+#include "templates/Parametri.h"
 #include "support/TestEnv.h"
 
 #include <QLabel>
@@ -56,6 +58,53 @@ struct ReportArea {
         frmAvvio = nullptr;
     }
 };
+
+// The five maximised windows, for one test.
+struct MaximisedWindows {
+    TestEnv env;
+    MaximisedWindows()
+    {
+        frmAvvio = new TfrmAvvio(nullptr);
+        frmClienti = new TfrmClienti(nullptr);
+        frmParametri = new TfrmParametri(nullptr);
+        frmMenuRapporti = new TfrmMenuRapporti(nullptr);
+        frmRapporti = new TfrmRapporti(nullptr);
+        frmRapporti->lblFile->setText(env.file(QStringLiteral("2026.rap")));
+    }
+    ~MaximisedWindows()
+    {
+        delete frmRapporti;
+        delete frmMenuRapporti;
+        delete frmParametri;
+        delete frmClienti;
+        delete frmAvvio;
+        frmRapporti = nullptr;
+        frmMenuRapporti = nullptr;
+        frmParametri = nullptr;
+        frmClienti = nullptr;
+        frmAvvio = nullptr;
+    }
+    TForm* window(const QString& name) const
+    {
+        for (TForm* f : {static_cast<TForm*>(frmAvvio), static_cast<TForm*>(frmClienti),
+                         static_cast<TForm*>(frmParametri), static_cast<TForm*>(frmMenuRapporti),
+                         static_cast<TForm*>(frmRapporti)}) {
+            if (f->objectName() == name)
+                return f;
+        }
+        return nullptr;
+    }
+};
+
+QString describe(const QWidget* w, const QRect& r)
+{
+    return QStringLiteral("%1 (%2) at %3,%4 %5x%6")
+        .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()))
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
+}
 
 bool hasColour(const QImage& image, int x0, int x1, int y, QRgb colour)
 {
@@ -235,6 +284,117 @@ private slots:
         const QPoint at = page->mapTo(scroll->viewport(), QPoint(0, 0));
         QVERIFY(qAbs(at.x() - room.width() / 2) <= 1);
         QVERIFY(qAbs(at.y() - room.height() / 2) <= 1);
+    }
+
+    // Every maximised window on the screens users have. A maximised window's client
+    // area is the screen less the window manager's title bar (30 pixels) and frame
+    // (4 pixels each side): 1016 x 570 on a 1024 x 600 screen, 1272 x 690 on 1280 x 720.
+    // On the small screen every control shown can be scrolled into view; on the
+    // larger one nothing scrolls sideways, every command lies in view as the window
+    // opens, and a window whose layout is our own needs no scrolling at all.
+    void maximisedWindowFitsScreen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("ownLayout");
+        // The page buttons that show the window's other pages, turned one after another.
+        QTest::addColumn<QStringList>("pages");
+        struct Window {
+            const char* row;
+            const char* name;
+            bool ownLayout;
+            QStringList pages;
+        };
+        const Window windows[] = {
+            {"launcher", "frmAvvio", false, {}},
+            {"customer card", "frmClienti", true, {}},
+            {"template card", "frmParametri", false, {QStringLiteral("btnAvanti")}},
+            {"year prompt", "frmMenuRapporti", true, {}},
+            {"report window", "frmRapporti", true,
+             {QStringLiteral("btnRisultati_A"), QStringLiteral("btnAvanti")}},
+        };
+        for (const Window& w : windows) {
+            for (const QSize screen : {QSize(1024, 600), QSize(1280, 720)}) {
+                QTest::addRow("%s %dx%d", w.row, screen.width(), screen.height())
+                    << QString::fromLatin1(w.name) << screen << w.ownLayout << w.pages;
+            }
+        }
+    }
+    void maximisedWindowFitsScreen()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, screen);
+        QFETCH(bool, ownLayout);
+        QFETCH(QStringList, pages);
+        MaximisedWindows windows;
+        TForm* form = windows.window(window);
+        QVERIFY(form);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        const QSize client(screen.width() - 2 * 4, screen.height() - 30);
+        form->setGeometry(QRect(QPoint(0, 0), client));
+        QCoreApplication::processEvents();
+        QCOMPARE(form->size(), client);
+
+        auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("scrPagina"));
+        QVERIFY2(scroll, "the window's controls do not lie on a scrolling page");
+        QWidget* page = scroll->widget();
+        QVERIFY(page);
+        QWidget* viewport = scroll->viewport();
+        const bool large = screen.width() >= 1280;
+
+        if (large) {
+            QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+            if (ownLayout)
+                QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        }
+        const QList<QWidget*> turns = [&] {
+            QList<QWidget*> list{nullptr};
+            for (const QString& name : pages)
+                list << form->findChild<QWidget*>(name);
+            return list;
+        }();
+        for (QWidget* turn : turns) {
+            if (turn) {
+                QVERIFY(turn->isEnabled());
+                scroll->ensureWidgetVisible(turn, 0, 0);
+                QTest::mouseClick(turn, Qt::LeftButton, {}, turn->rect().center());
+                QCoreApplication::processEvents();
+            }
+            int controls = 0;
+            const QList<QWidget*> all = form->findChildren<QWidget*>();
+            for (QWidget* w : all) {
+                if (!w->isVisibleTo(form) || w->isWindow())
+                    continue;
+                if (!page->isAncestorOf(w)) {
+                    // The scroll area's own parts, and strips kept below it (a status line).
+                    if (w == scroll || scroll->isAncestorOf(w))
+                        continue;
+                    const QRect r(w->mapTo(form, QPoint(0, 0)), w->size());
+                    QVERIFY2(form->rect().contains(r), qPrintable(describe(w, r)));
+                    continue;
+                }
+                const QRect onPage(w->mapTo(page, QPoint(0, 0)), w->size());
+                QVERIFY2(page->rect().contains(onPage), qPrintable(describe(w, onPage)));
+                const bool command = w->cursor().shape() == Qt::PointingHandCursor || qobject_cast<QPushButton*>(w);
+                if (large && !turn && command) {
+                    // In view as the window opens, without scrolling.
+                    scroll->horizontalScrollBar()->setValue(0);
+                    scroll->verticalScrollBar()->setValue(0);
+                    const QRect shown(w->mapTo(viewport, QPoint(0, 0)), w->size());
+                    QVERIFY2(viewport->rect().contains(shown), qPrintable(describe(w, shown)));
+                }
+                if (w->width() > viewport->width() || w->height() > viewport->height())
+                    continue; // a panel larger than the view: its controls are checked one by one
+                // (ensureWidgetVisible would bring only an edit's caret into view)
+                scroll->ensureVisible(onPage.center().x(), onPage.center().y(), w->width() / 2 + 1,
+                                      w->height() / 2 + 1);
+                const QRect shown(w->mapTo(viewport, QPoint(0, 0)), w->size());
+                QVERIFY2(viewport->rect().contains(shown), qPrintable(QStringLiteral("cannot scroll to ") + describe(w, shown)));
+                ++controls;
+            }
+            QVERIFY(controls > 5);
+        }
     }
 
     // A loaded value longer than its edit shows its beginning, not its end.

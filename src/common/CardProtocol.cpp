@@ -4,12 +4,29 @@
 
 #include "platform/Messages.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/ShortString.h"
 #include "platform/core/Text.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+
+void ShowLoadedValue(TEdit* edit, const QString& value)
+{
+    edit->setValue(value);
+    // QLineEdit leaves the caret after a text it is given, showing its end.
+    edit->setCursorPosition(0);
+}
+
+void ImportField(QWidget* window, const RecordTable& table, const char* record, const QString& field,
+                 const QString& control)
+{
+    const FieldDef* def = table.find(field);
+    auto* edit = window->findChild<TEdit*>(control);
+    if (def && edit)
+        ShowLoadedValue(edit, ShortString::LeggiCampo(record + def->offset, def->capacity));
+}
 
 CardProtocol::CardProtocol(QWidget* window, const RecordTable& table, QLabel* lblPosizione,
                            std::function<QString()> archivePath)
@@ -50,9 +67,7 @@ void CardProtocol::setValue(const FieldDef& f, const QString& v)
 {
     QWidget* w = control(f);
     if (auto* edit = qobject_cast<TEdit*>(w)) {
-        edit->setValue(v);
-        // A loaded value longer than its edit shows its beginning.
-        edit->setCursorPosition(0);
+        ShowLoadedValue(edit, v);
     } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
         line->setText(v);
     } else if (auto* box = qobject_cast<QCheckBox*>(w)) {

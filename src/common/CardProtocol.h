@@ -11,6 +11,15 @@
 
 class QLabel;
 class QWidget;
+class TEdit;
+
+// A value read from a record or a file: set whole, and shown from its beginning when it
+// is longer than the edit.
+void ShowLoadedValue(TEdit* edit, const QString& value);
+// Copies a record's field into the window's edit of that name as loading does (the
+// imports into another window's card).
+void ImportField(QWidget* window, const RecordTable& table, const char* record, const QString& field,
+                 const QString& control);
 
 // A mandatory field of a card: the control, its warning, and what makes it reachable
 // (a page switch) before it takes the focus.

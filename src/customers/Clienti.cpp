@@ -32,13 +32,18 @@ namespace {
 const QColor Navy(0x1B, 0x3F, 0x73);
 const QColor StripBlue(0x1E, 0x5A, 0xA8);
 
-constexpr int PageWidth = 1300;
-constexpr int PageHeight = 698;
-constexpr int SectionX = 8;
-constexpr int SectionWidth = 1112;
-constexpr int FieldsX = 100; // fields start right of the section's picture
-constexpr int RowHeight = 46;
+// The page fits a 1280 x 720 screen whole, window frame and title bar included.
+constexpr int PageWidth = 1240;
+constexpr int PageHeight = 648;
+constexpr int Margin = 8;
+constexpr int Gap = 6; // between sections
+constexpr int SectionX = Margin;
+constexpr int SectionWidth = 1052;
+constexpr int FieldsX = 88; // fields start right of the section's picture
+constexpr int RowHeight = 44;
 constexpr int EditHeight = 24;
+constexpr int FootHeight = 48;
+constexpr int FootTop = PageHeight - Margin - FootHeight;
 
 } // namespace
 
@@ -103,23 +108,23 @@ void TfrmClienti::buildSections()
         {"clienti_profilo", 2}, {"clienti_questioni", 2},
     };
     QFrame* frames[5];
-    int y = 8;
+    int y = Margin;
     for (int i = 0; i < 5; ++i) {
-        const int h = 18 + sections[i].rows * RowHeight;
+        const int h = 14 + sections[i].rows * RowHeight;
         const QString n = QString::number(i + 1);
         frames[i] = StyledFrame(panContainer, QStringLiteral("shpSezione") + n, QRect(SectionX, y, SectionWidth, h),
                           QStringLiteral("background: #ffffff; border: 1px solid #9db7d5; border-radius: 6px;"));
         clearsHint(frames[i]);
         auto* pic = new TPicture(frames[i], QStringLiteral("imgSezione") + n,
                                  Pictures::Svg(QString::fromLatin1(sections[i].picture), QSize(64, 64)));
-        pic->setGeometry(16, (h - 64) / 2, 64, 64);
+        pic->setGeometry(12, (h - 64) / 2, 64, 64);
         clearsHint(pic);
-        y += h + 8;
+        y += h + Gap;
     }
 
     // One captioned field: the caption above the edit, row by row.
     auto place = [](QFrame* section, TEdit* edit, const QString& caption, int x, int row, int w) {
-        const int top = 10 + row * RowHeight;
+        const int top = 8 + row * RowHeight;
         auto* cap = new QLabel(caption, section);
         cap->setObjectName(QStringLiteral("lbl") + edit->objectName().mid(3));
         cap->setFont(Fonts::Of(QStringLiteral("Arial"), 9, true));
@@ -139,82 +144,82 @@ void TfrmClienti::buildSections()
 
     QFrame* s = frames[0];
     txtCliente = edit(s, "txtCliente");
-    place(s, txtCliente, QString::fromUtf8("Cognome e nome o ragione sociale:"), 0, 0, 420);
+    place(s, txtCliente, QString::fromUtf8("Cognome e nome o ragione sociale:"), 0, 0, 400);
     txtDataNasc = edit(s, "txtDataNasc");
-    place(s, txtDataNasc, QString::fromUtf8("Data di nascita:"), 432, 0, 130);
+    place(s, txtDataNasc, QString::fromUtf8("Data di nascita:"), 412, 0, 120);
     txtComuneNasc = edit(s, "txtComuneNasc");
-    place(s, txtComuneNasc, QString::fromUtf8("Comune di nascita:"), 574, 0, 330);
+    place(s, txtComuneNasc, QString::fromUtf8("Comune di nascita:"), 544, 0, 320);
     txtProvNasc = new TComboEdit(s, QStringLiteral("txtProvNasc"));
-    place(s, txtProvNasc, QString::fromUtf8("Prov."), 916, 0, 74);
+    place(s, txtProvNasc, QString::fromUtf8("Prov."), 876, 0, 74);
     txtSesso = edit(s, "txtSesso");
     place(s, txtSesso, QString::fromUtf8("Sesso:"), 0, 1, 60);
     txtRecapito = edit(s, "txtRecapito");
-    place(s, txtRecapito, QString::fromUtf8("Recapito preferenziale:"), 72, 1, 348);
+    place(s, txtRecapito, QString::fromUtf8("Recapito preferenziale:"), 72, 1, 328);
     txtIndirizzoRes = edit(s, "txtIndirizzoRes");
-    place(s, txtIndirizzoRes, QString::fromUtf8("Residente in Via / Piazza e numero civico:"), 432, 1, 472);
+    place(s, txtIndirizzoRes, QString::fromUtf8("Residente in Via / Piazza e numero civico:"), 412, 1, 452);
     txtProvRes = new TComboEdit(s, QStringLiteral("txtProvRes"));
-    place(s, txtProvRes, QString::fromUtf8("Prov."), 916, 1, 74);
+    place(s, txtProvRes, QString::fromUtf8("Prov."), 876, 1, 74);
     txtComuneRes = edit(s, "txtComuneRes");
-    place(s, txtComuneRes, QString::fromUtf8("Comune di residenza:"), 0, 2, 330);
+    place(s, txtComuneRes, QString::fromUtf8("Comune di residenza:"), 0, 2, 310);
     txtCapRes = edit(s, "txtCapRes");
-    place(s, txtCapRes, QString::fromUtf8("CAP:"), 342, 2, 78);
+    place(s, txtCapRes, QString::fromUtf8("CAP:"), 322, 2, 78);
     txtEstremi = edit(s, "txtEstremi");
-    place(s, txtEstremi, QString::fromUtf8("Modalità di pagamento:"), 432, 2, 558);
+    place(s, txtEstremi, QString::fromUtf8("Modalità di pagamento:"), 412, 2, 538);
 
     s = frames[1];
     txtTelCasa = edit(s, "txtTelCasa");
-    place(s, txtTelCasa, QString::fromUtf8("Tel. casa:"), 0, 0, 322);
+    place(s, txtTelCasa, QString::fromUtf8("Tel. casa:"), 0, 0, 308);
     txtTelUff = edit(s, "txtTelUff");
-    place(s, txtTelUff, QString::fromUtf8("Tel. ufficio:"), 334, 0, 322);
+    place(s, txtTelUff, QString::fromUtf8("Tel. ufficio:"), 321, 0, 308);
     txtTelCel = edit(s, "txtTelCel");
-    place(s, txtTelCel, QString::fromUtf8("Tel. cellulare:"), 668, 0, 322);
+    place(s, txtTelCel, QString::fromUtf8("Tel. cellulare:"), 642, 0, 308);
     txtFax = edit(s, "txtFax");
-    place(s, txtFax, QString::fromUtf8("Fax:"), 0, 1, 322);
+    place(s, txtFax, QString::fromUtf8("Fax:"), 0, 1, 308);
     txtEmail = edit(s, "txtEmail");
-    place(s, txtEmail, QString::fromUtf8("E-mail:"), 334, 1, 627);
+    place(s, txtEmail, QString::fromUtf8("E-mail:"), 321, 1, 600);
     btnEmail = new TPicture(s, QStringLiteral("btnEmail"), Pictures::Svg(QStringLiteral("btn_email"), QSize(24, 24)));
     btnEmail->setGeometry(txtEmail->geometry().right() + 5, txtEmail->y(), 24, 24);
 
     s = frames[2];
     txtCodFisc = edit(s, "txtCodFisc");
-    place(s, txtCodFisc, QString::fromUtf8("Codice fiscale:"), 0, 0, 293);
+    place(s, txtCodFisc, QString::fromUtf8("Codice fiscale:"), 0, 0, 279);
     btnCodFisc = check(s, "btnCodFisc", txtCodFisc);
     txtCarta = edit(s, "txtCarta");
-    place(s, txtCarta, QString::fromUtf8("Carta di credito n."), 334, 0, 293);
+    place(s, txtCarta, QString::fromUtf8("Carta di credito n."), 321, 0, 279);
     btnCarta = check(s, "btnCarta", txtCarta);
     txtScadeCarta = edit(s, "txtScadeCarta");
-    place(s, txtScadeCarta, QString::fromUtf8("Scadenza:"), 668, 0, 322);
+    place(s, txtScadeCarta, QString::fromUtf8("Scadenza:"), 642, 0, 308);
     txtPartitaIva = edit(s, "txtPartitaIva");
-    place(s, txtPartitaIva, QString::fromUtf8("Partita IVA:"), 0, 1, 293);
+    place(s, txtPartitaIva, QString::fromUtf8("Partita IVA:"), 0, 1, 279);
     btnPartitaIva = check(s, "btnPartitaIva", txtPartitaIva);
     txtIban = edit(s, "txtIban");
-    place(s, txtIban, QString::fromUtf8("IBAN:"), 334, 1, 627);
+    place(s, txtIban, QString::fromUtf8("IBAN:"), 321, 1, 600);
     btnIban = check(s, "btnIban", txtIban);
 
     s = frames[3];
     txtDocumento = edit(s, "txtDocumento");
-    place(s, txtDocumento, QString::fromUtf8("Estremi documento:"), 0, 0, 420);
+    place(s, txtDocumento, QString::fromUtf8("Estremi documento:"), 0, 0, 400);
     txtOccupazione = edit(s, "txtOccupazione");
-    place(s, txtOccupazione, QString::fromUtf8("Occupazione:"), 432, 0, 273);
+    place(s, txtOccupazione, QString::fromUtf8("Occupazione:"), 412, 0, 263);
     txtCivile = edit(s, "txtCivile");
-    place(s, txtCivile, QString::fromUtf8("Stato civile:"), 717, 0, 273);
+    place(s, txtCivile, QString::fromUtf8("Stato civile:"), 687, 0, 263);
     txtTitoli = edit(s, "txtTitoli");
-    place(s, txtTitoli, QString::fromUtf8("Titoli e qualifiche:"), 0, 1, 420);
+    place(s, txtTitoli, QString::fromUtf8("Titoli e qualifiche:"), 0, 1, 400);
     txtProdotti = edit(s, "txtProdotti");
-    place(s, txtProdotti, QString::fromUtf8("Prodotti o servizi di interesse:"), 432, 1, 273);
+    place(s, txtProdotti, QString::fromUtf8("Prodotti o servizi di interesse:"), 412, 1, 263);
     txtZona = edit(s, "txtZona");
-    place(s, txtZona, QString::fromUtf8("Zona di appartenenza:"), 717, 1, 273);
+    place(s, txtZona, QString::fromUtf8("Zona di appartenenza:"), 687, 1, 263);
 
     s = frames[4];
     txtQuestioni = edit(s, "txtQuestioni");
-    place(s, txtQuestioni, QString::fromUtf8("Questioni in sospeso:"), 0, 0, 830);
+    place(s, txtQuestioni, QString::fromUtf8("Questioni in sospeso:"), 0, 0, 788);
     chkRicontatta = new QCheckBox(QString::fromUtf8("Da ricontattare"), s);
     chkRicontatta->setObjectName(QStringLiteral("chkRicontatta"));
     chkRicontatta->setFont(Fonts::Of(QStringLiteral("Arial"), 10, true));
     chkRicontatta->setStyleSheet(QStringLiteral("color: #b22222;"));
-    chkRicontatta->setGeometry(FieldsX + 846, txtQuestioni->y(), 150, EditHeight);
+    chkRicontatta->setGeometry(FieldsX + 800, txtQuestioni->y(), 150, EditHeight);
     txtNote = edit(s, "txtNote");
-    place(s, txtNote, QString::fromUtf8("Note:"), 0, 1, 990);
+    place(s, txtNote, QString::fromUtf8("Note:"), 0, 1, 950);
 
     btnEmail->setClick([this] { btnEmailClick(); });
     btnCodFisc->setClick([this] { btnCodFiscClick(); });
@@ -231,9 +236,9 @@ void TfrmClienti::buildSections()
 
 void TfrmClienti::buildCommands()
 {
-    const int x = SectionX + SectionWidth + 8;
-    const int w = PageWidth - 8 - x;
-    const int h = PageHeight - 8 - 52 - 8;
+    const int x = SectionX + SectionWidth + Margin;
+    const int w = PageWidth - Margin - x;
+    const int h = FootTop - Gap - Margin;
     QFrame* column = StyledFrame(panContainer, QStringLiteral("panComandi"), QRect(x, 8, w, h),
                            QStringLiteral("background: #ffffff; border: 1px solid #9db7d5; border-radius: 6px;"));
     clearsHint(column);
@@ -273,9 +278,9 @@ void TfrmClienti::buildCommands()
         {&TfrmClienti::cmdEsci, "cmdEsci", "cmd_esci", "Esci", "Esci dalla schermata di lavoro corrente.",
          &TfrmClienti::cmdEsciClick},
     };
-    constexpr int TileHeight = 40;
-    constexpr int Step = 44;
-    int y = 10;
+    constexpr int TileHeight = 36;
+    constexpr int Step = 40;
+    int y = 8;
     for (const Command& c : commands) {
         // The picture at the left of the tile, its word beside it; the whole tile is the button.
         auto* tile = new TPicture(column, QString::fromLatin1(c.name),
@@ -306,8 +311,8 @@ void TfrmClienti::buildCommands()
 
 void TfrmClienti::buildFoot()
 {
-    const int top = PageHeight - 8 - 52;
-    QFrame* strip = StyledFrame(panContainer, QStringLiteral("panBarra"), QRect(8, top, PageWidth - 16, 52),
+    QFrame* strip = StyledFrame(panContainer, QStringLiteral("panBarra"),
+                                QRect(Margin, FootTop, PageWidth - 2 * Margin, FootHeight),
                           QStringLiteral("background: #1e5aa8; border-radius: 6px;"));
     clearsHint(strip);
 
@@ -320,7 +325,7 @@ void TfrmClienti::buildFoot()
     panInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const int boxWidth = 4 * 36 + 80 + 16;
-    QFrame* box = StyledFrame(strip, QStringLiteral("panNavigazione"), QRect(strip->width() - boxWidth - 8, 7, boxWidth, 38),
+    QFrame* box = StyledFrame(strip, QStringLiteral("panNavigazione"), QRect(strip->width() - boxWidth - 8, (FootHeight - 38) / 2, boxWidth, 38),
                         QStringLiteral("background: #ffffff; border: 1px solid #143f78; border-radius: 5px;"));
     clearsHint(box);
     panInfo->setGeometry(0, 0, box->x() - 8, strip->height());

@@ -1,11 +1,11 @@
 #include "customers/TrovaClienti.h"
 
+#include "common/CardProtocol.h"
 #include "customers/Clienti.h"
 #include "customers/core/ElenchiClienti.h"
 #include "customers/core/SchedaCliente.h"
 #include "platform/Controls.h"
 #include "platform/core/ProgramFolder.h"
-#include "platform/core/ShortString.h"
 #include "reports/Rapporti.h"
 
 #include <QLabel>
@@ -57,13 +57,8 @@ void TfrmTrovaClienti::LoadRecord(const char* record, qint64 n)
     } else if (tag == QLatin1String("rapporti") && frmRapporti) {
         // Only the customer block: the report's number, dates, results and record
         // number stay as they are.
-        const RecordTable& table = SchedaCliente::Table();
-        for (const ElenchiClienti::ReportField& f : ElenchiClienti::CampiRapporto()) {
-            const FieldDef* def = table.find(f.field);
-            auto* edit = frmRapporti->findChild<TEdit*>(f.control);
-            if (def && edit)
-                edit->setValue(ShortString::LeggiCampo(record + def->offset, def->capacity));
-        }
+        for (const ElenchiClienti::ReportField& f : ElenchiClienti::CampiRapporto())
+            ImportField(frmRapporti, SchedaCliente::Table(), record, f.field, f.control);
     }
 }
 

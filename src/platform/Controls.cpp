@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -217,6 +218,10 @@ QWidget* Behind(TEdit* edit, const QString& rectName, int margin)
     rect->setPalette(p);
     rect->hide();
     edit->addFocusHook([rect, edit, margin](bool focused) {
+        // A popup opened from the field (its drop-down list) takes the focus only while
+        // it is open; the field gets it back when the popup closes.
+        if (!focused && QApplication::activePopupWidget())
+            return;
         if (focused) {
             rect->setGeometry(edit->geometry().adjusted(-margin, -margin, margin, margin));
             rect->stackUnder(edit);

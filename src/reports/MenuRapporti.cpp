@@ -29,9 +29,11 @@ TfrmMenuRapporti::TfrmMenuRapporti(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmMenuRapporti"));
     setWindowTitle(QStringLiteral(" Merovasta - Rapporti di prova"));
-    resize(1024, 700);
-    // Fixed positions on a page that scrolls on a small screen and sits centred on a large one.
-    QWidget* page = fixedPage(QSize(1024, 700));
+    // Fixed positions on a page that scrolls on a small screen and sits centred on a
+    // large one; the page ends where its controls end, so a 1024 x 600 screen holds it.
+    const QSize pageSize(888, 380);
+    resize(pageSize);
+    QWidget* page = fixedPage(pageSize);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xF4, 0xF7, 0xFB));

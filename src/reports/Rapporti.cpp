@@ -45,6 +45,15 @@ const QColor LightBlueBox(0xDD, 0xEE, 0xFB);
 const QColor ToolbarBlue(0x1E, 0x5A, 0xA8);
 const QColor RoyalBlue(0x41, 0x69, 0xE1);
 
+// The page fits a 1280-wide screen without sideways scrolling, and a 1280 x 720 one
+// whole with the status line below it.
+constexpr int PageWidth = 1240;
+constexpr int PageHeight = 624;
+constexpr int PanelWidth = PageWidth - 16;
+constexpr int PanelHeight = 556;
+constexpr int BoxWidth = (PanelWidth - 8) / 2; // two columns of boxes on the general data page
+constexpr int BoxRight = BoxWidth - 8; // where the fields of a box end
+
 const QString DateHint = QString::fromUtf8(
     "Fai clic su questo campo e premi un tasto qualsiasi per importare una data dal calendario.");
 
@@ -137,10 +146,10 @@ TfrmRapporti::TfrmRapporti(QWidget* owner)
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0xEE, 0xF3, 0xF9));
     setPalette(p);
-    resize(1280, 800);
+    resize(PageWidth, PageHeight + 24);
     // The layout keeps its positions; the page scrolls on a small screen and sits
     // centred on a large one.
-    QWidget* page = fixedPage(QSize(1280, 776));
+    QWidget* page = fixedPage(QSize(PageWidth, PageHeight));
 
     buildToolbar();
     buildGeneralPage();
@@ -217,7 +226,7 @@ TPicture* TfrmRapporti::toolbarPicture(const QString& name, const QString& pictu
 
 void TfrmRapporti::buildToolbar()
 {
-    m_toolbar = box(page(), QStringLiteral("shpToolbar"), QRect(0, 0, 1280, 52), White);
+    m_toolbar = box(page(), QStringLiteral("shpToolbar"), QRect(0, 0, PageWidth, 52), White);
     clearsHint(m_toolbar);
     cmdNuovo = toolbarPicture(QStringLiteral("cmdNuovo"), QStringLiteral("cmd_nuovo"), 8);
     cmdSalva = toolbarPicture(QStringLiteral("cmdSalva"), QStringLiteral("cmd_salva"), 52);
@@ -301,13 +310,13 @@ void TfrmRapporti::taxCodes(QWidget* parent, const QString& suffix, TEdit*& part
 
 void TfrmRapporti::buildGeneralPage()
 {
-    panDatiGen = box(page(), QStringLiteral("panDatiGen"), QRect(8, 60, 1264, 700), QColor(0xEE, 0xF3, 0xF9));
+    panDatiGen = box(page(), QStringLiteral("panDatiGen"), QRect(8, 60, PanelWidth, PanelHeight), QColor(0xEE, 0xF3, 0xF9));
     panDatiGen->setAutoFillBackground(false);
     clearsHint(panDatiGen);
     QWidget* page = panDatiGen;
 
     // Laboratory block: the logo, then the laboratory's own data.
-    QWidget* lab = box(page, QStringLiteral("shpLaboratorio"), QRect(0, 36, 624, 336), White);
+    QWidget* lab = box(page, QStringLiteral("shpLaboratorio"), QRect(0, 36, BoxWidth, 288), White);
     clearsHint(lab);
     btnLogo = new TPicture(lab, QStringLiteral("btnLogo"),
                            Pictures::Svg(QStringLiteral("btn_logo"), QSize(96, 96)));
@@ -315,28 +324,28 @@ void TfrmRapporti::buildGeneralPage()
     btnLogo->setClick([this] { btnLogoClick(); });
     setHint(btnLogo, QString::fromUtf8("Carica il logo da inserire nelle stampe dei rapporti di prova."));
     txtLaboratorio = captionedEdit(lab, QStringLiteral("txtLaboratorio"),
-                                   QString::fromUtf8("Denominazione Laboratorio analisi:"), 116, 4, 496);
+                                   QString::fromUtf8("Denominazione Laboratorio analisi:"), 116, 4, BoxRight - 116);
     txtIndirizzoLab = captionedEdit(lab, QStringLiteral("txtIndirizzoLab"),
-                                    QString::fromUtf8("Indirizzo e numero civico:"), 116, 48, 496);
+                                    QString::fromUtf8("Indirizzo e numero civico:"), 116, 48, BoxRight - 116);
     txtCittaLab = captionedEdit(lab, QStringLiteral("txtCittaLab"), QString::fromUtf8("CAP, città e provincia:"),
-                                116, 92, 496);
+                                116, 92, BoxRight - 116);
     taxCodes(lab, QStringLiteral("Lab"), txtPartitaIvaLab, btnPartitaIvaLab, txtCodFiscLab, btnCodFiscLab);
     txtEmailLab = captionedEdit(lab, QStringLiteral("txtEmailLab"), QString::fromUtf8("E-mail:"), 8, 188, 300);
-    txtTelLab = captionedEdit(lab, QStringLiteral("txtTelLab"), QString::fromUtf8("Telefono:"), 316, 188, 296);
-    txtLiberoLab = captionedEdit(lab, QStringLiteral("txtLiberoLab"), QString::fromUtf8("Campo libero:"), 8, 236, 604);
+    txtTelLab = captionedEdit(lab, QStringLiteral("txtTelLab"), QString::fromUtf8("Telefono:"), 316, 188, BoxRight - 316);
+    txtLiberoLab = captionedEdit(lab, QStringLiteral("txtLiberoLab"), QString::fromUtf8("Campo libero:"), 8, 236, BoxRight - 8);
 
     // Customer block.
-    QWidget* customer = box(page, QStringLiteral("shpCliente"), QRect(640, 36, 624, 336), White);
+    QWidget* customer = box(page, QStringLiteral("shpCliente"), QRect(BoxWidth + 8, 36, BoxWidth, 288), White);
     clearsHint(customer);
-    txtCliente = captionedEdit(customer, QStringLiteral("txtCliente"), QString::fromUtf8("Committente:"), 8, 4, 570);
+    txtCliente = captionedEdit(customer, QStringLiteral("txtCliente"), QString::fromUtf8("Committente:"), 8, 4, BoxRight - 38);
     impCliente = new TPicture(customer, QStringLiteral("impCliente"), Pictures::Svg(QStringLiteral("imp_cliente"), QSize(24, 24)));
-    impCliente->move(584, 21);
+    impCliente->move(BoxRight - 24, 21);
     txtIndirizzoRes = captionedEdit(customer, QStringLiteral("txtIndirizzoRes"),
-                                    QString::fromUtf8("Indirizzo e numero civico:"), 8, 48, 604);
+                                    QString::fromUtf8("Indirizzo e numero civico:"), 8, 48, BoxRight - 8);
     txtCapRes = captionedEdit(customer, QStringLiteral("txtCapRes"), QString::fromUtf8("CAP:"), 8, 92, 80);
     txtProvRes = captionedEdit(customer, QStringLiteral("txtProvRes"), QString::fromUtf8("Prov."), 96, 92, 50);
     txtComuneRes = captionedEdit(customer, QStringLiteral("txtComuneRes"), QString::fromUtf8("Comune di residenza:"),
-                                 154, 92, 458);
+                                 154, 92, BoxRight - 154);
     taxCodes(customer, QString(), txtPartitaIva, btnPartitaIva, txtCodFisc, btnCodFisc);
     // The customer search writes the chosen customer into the customer block.
     impCliente->setClick([this] { ApriTrovaClienti(this, QStringLiteral("rapporti")); });
@@ -351,33 +360,33 @@ void TfrmRapporti::buildGeneralPage()
     setHint(impCliente, QString::fromUtf8("Importa i dati dall'archivio anagrafico dei clienti."));
 
     // Number and issue date (light blue box).
-    QWidget* number = box(page, QStringLiteral("shpNumero"), QRect(0, 384, 624, 56), LightBlueBox);
+    QWidget* number = box(page, QStringLiteral("shpNumero"), QRect(0, 336, BoxWidth, 56), LightBlueBox);
     clearsHint(number);
     label(number, QString::fromUtf8("RAPPORTO DI PROVA N."), 8, 19, 150);
     txtNumRap = new TEdit(number, QStringLiteral("txtNumRap"));
     txtNumRap->setGeometry(160, 16, 170, 24);
-    label(number, QString::fromUtf8("DATA EMISSIONE:"), 348, 19, 120);
+    label(number, QString::fromUtf8("DATA EMISSIONE:"), BoxRight - 260, 19, 120);
     txtData = new TEdit(number, QStringLiteral("txtData"));
-    txtData->setGeometry(470, 16, 140, 24);
+    txtData->setGeometry(BoxRight - 140, 16, 140, 24);
 
     // Analysis and sampling (light blue box).
-    QWidget* sample = box(page, QStringLiteral("shpCampione"), QRect(640, 384, 624, 184), LightBlueBox);
+    QWidget* sample = box(page, QStringLiteral("shpCampione"), QRect(BoxWidth + 8, 336, BoxWidth, 184), LightBlueBox);
     clearsHint(sample);
     txtAnalisi = captionedEdit(sample, QStringLiteral("txtAnalisi"),
-                               QString::fromUtf8("Tipologia di analisi effettuata:"), 8, 4, 604);
+                               QString::fromUtf8("Tipologia di analisi effettuata:"), 8, 4, BoxRight - 8);
     txtCampione = captionedEdit(sample, QStringLiteral("txtCampione"), QString::fromUtf8("Campione analizzato:"),
-                                8, 48, 604);
+                                8, 48, BoxRight - 8);
     txtLuogoPrel = captionedEdit(sample, QStringLiteral("txtLuogoPrel"), QString::fromUtf8("Luogo prelievo:"),
-                                 8, 92, 450);
+                                 8, 92, BoxRight - 156);
     txtDataPrel = captionedEdit(sample, QStringLiteral("txtDataPrel"), QString::fromUtf8("Data prelievo:"),
-                                468, 92, 144);
+                                BoxRight - 140, 92, 140);
     txtCura = captionedEdit(sample, QStringLiteral("txtCura"), QString::fromUtf8("Campionamento a cura di:"),
-                            8, 136, 300);
+                            8, 136, BoxRight / 2 - 8);
     txtContenitore = captionedEdit(sample, QStringLiteral("txtContenitore"),
-                                   QString::fromUtf8("Contenitore utilizzato:"), 316, 136, 296);
+                                   QString::fromUtf8("Contenitore utilizzato:"), BoxRight / 2 + 8, 136, BoxRight / 2 - 8);
 
     // Receipt, analysis dates and the laboratory manager (white box).
-    QWidget* receipt = box(page, QStringLiteral("shpRicezione"), QRect(0, 452, 624, 236), White);
+    QWidget* receipt = box(page, QStringLiteral("shpRicezione"), QRect(0, 404, BoxWidth, 148), White);
     clearsHint(receipt);
     txtDataRic = captionedEdit(receipt, QStringLiteral("txtDataRic"), QString::fromUtf8("Data ricezione:"), 8, 4, 140);
     txtOraRic = captionedEdit(receipt, QStringLiteral("txtOraRic"), QString::fromUtf8("Ora ricezione:"), 160, 4, 80);
@@ -424,8 +433,8 @@ void TfrmRapporti::buildResultsSubPage(QWidget* page, int firstRow)
         int w;
     };
     const Column columns[] = {
-        {"PARAMETRO", 0, 380}, {"METODO DI PROVA", 384, 380}, {"U.M.", 768, 150},
-        {"RISULTATO", 922, 170}, {"LIMITE", 1096, 168},
+        {"PARAMETRO", 0, 360}, {"METODO DI PROVA", 364, 360}, {"U.M.", 728, 150},
+        {"RISULTATO", 882, 170}, {"LIMITE", 1056, PanelWidth - 1056},
     };
     for (const Column& c : columns) {
         auto* head = new QLabel(QString::fromUtf8(c.head), page);
@@ -456,7 +465,7 @@ void TfrmRapporti::buildResultsSubPage(QWidget* page, int firstRow)
 
 void TfrmRapporti::buildResultsPage()
 {
-    panRisultati = box(page(), QStringLiteral("panRisultati"), QRect(8, 60, 1264, 700), QColor(0xEE, 0xF3, 0xF9));
+    panRisultati = box(page(), QStringLiteral("panRisultati"), QRect(8, 60, PanelWidth, PanelHeight), QColor(0xEE, 0xF3, 0xF9));
     panRisultati->setAutoFillBackground(false);
     panRisultati->hide();
     clearsHint(panRisultati);
@@ -466,27 +475,27 @@ void TfrmRapporti::buildResultsPage()
     btnRisultati_B = pageButton(panRisultati, QStringLiteral("btnRisultati_B"),
                                 QString::fromUtf8("Risultati analitici  >>"), 180, 0, false);
 
-    panPagina01 = box(panRisultati, QStringLiteral("panPagina01"), QRect(0, 36, 1264, 460), White);
+    panPagina01 = box(panRisultati, QStringLiteral("panPagina01"), QRect(0, 36, PanelWidth, 460), White);
     clearsHint(panPagina01);
     buildResultsSubPage(panPagina01, 0);
     label(panPagina01, QString::fromUtf8("pag. 1 / 2"), 8, 428, 100, 24);
     btnIndietro_A = pageButton(panPagina01, QStringLiteral("btnIndietro_A"), QString::fromUtf8("<<  Indietro"),
-                               910, 428, false);
-    btnAvanti = pageButton(panPagina01, QStringLiteral("btnAvanti"), QString::fromUtf8("Avanti  >>"), 1090, 428, true);
+                               PanelWidth - 350, 428, false);
+    btnAvanti = pageButton(panPagina01, QStringLiteral("btnAvanti"), QString::fromUtf8("Avanti  >>"), PanelWidth - 170, 428, true);
 
-    panPagina02 = box(panRisultati, QStringLiteral("panPagina02"), QRect(0, 36, 1264, 460), White);
+    panPagina02 = box(panRisultati, QStringLiteral("panPagina02"), QRect(0, 36, PanelWidth, 460), White);
     panPagina02->hide();
     clearsHint(panPagina02);
     buildResultsSubPage(panPagina02, 15);
     clearsHint(label(panPagina02, QString::fromUtf8("pag. 2 / 2"), 8, 428, 100, 24));
     btnIndietro_B = pageButton(panPagina02, QStringLiteral("btnIndietro_B"), QString::fromUtf8("<<  Indietro"),
-                               910, 428, true);
+                               PanelWidth - 350, 428, true);
     btnAvanti_B = pageButton(panPagina02, QStringLiteral("btnAvanti_B"), QString::fromUtf8("Avanti  >>"),
-                             1090, 428, false);
+                             PanelWidth - 170, 428, false);
 
     label(panRisultati, QString::fromUtf8("Osservazioni:"), 0, 508, 200);
     txtOsservazioni = new TEdit(panRisultati, QStringLiteral("txtOsservazioni"));
-    txtOsservazioni->setGeometry(0, 526, 1264, 24);
+    txtOsservazioni->setGeometry(0, 526, PanelWidth, 24);
 
     connect(btnDatiGen_B, &QPushButton::clicked, this, [this] { btnDatiGen_BClick(); });
     connect(btnAvanti, &QPushButton::clicked, this, [this] { btnAvantiClick(); });

@@ -37,9 +37,10 @@ TfrmAvvio::TfrmAvvio(QWidget* owner)
     setWindowTitle(QStringLiteral(" Labrivo"));
     FillGradient(this, QColor(0x5D, 0x85, 0xA6), QColor(Qt::white));
 
-    panContainer = new QWidget(this);
+    // The panel's positions are fixed: it scrolls on a screen smaller than itself and
+    // sits centred on a larger one.
+    panContainer = fixedPage(QSize(995, 692));
     panContainer->setObjectName(QStringLiteral("panContainer"));
-    panContainer->resize(995, 692);
     shpSfondo = new QFrame(panContainer);
     shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
     shpSfondo->setGeometry(0, 0, 995, 692);
@@ -108,14 +109,6 @@ TfrmAvvio::TfrmAvvio(QWidget* owner)
 // The process-wide date format and decimal separator are set once by
 // Application::Initialize; the launcher has nothing else to prepare.
 void TfrmAvvio::FormCreate() {}
-
-void TfrmAvvio::resizeEvent(QResizeEvent* e)
-{
-    TForm::resizeEvent(e);
-    // Centred; a screen smaller than the panel shows its top left corner.
-    panContainer->move(qMax(0, (width() - panContainer->width()) / 2),
-                       qMax(0, (height() - panContainer->height()) / 2));
-}
 
 void TfrmAvvio::imgClientiClick()
 {

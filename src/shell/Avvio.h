@@ -33,7 +33,6 @@ public:
 
 protected:
     void FormClose() override;
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void FormCreate();

@@ -1,8 +1,8 @@
 #include "templates/ImportaParametri.h"
 
+#include "common/CardProtocol.h"
 #include "platform/Controls.h"
 #include "platform/core/ProgramFolder.h"
-#include "platform/core/ShortString.h"
 #include "reports/Rapporti.h"
 #include "templates/core/SchedaModello.h"
 
@@ -34,13 +34,8 @@ bool TfrmImportaParametri::HasTarget() const { return frmRapporti != nullptr; }
 // template leaves empty do not keep an earlier analysis's parameters.
 void TfrmImportaParametri::LoadRecord(const char* record, qint64)
 {
-    const RecordTable& table = SchedaModello::Table();
-    for (const auto& [field, control] : SchedaModello::Importazione()) {
-        const FieldDef* def = table.find(field);
-        auto* edit = frmRapporti->findChild<TEdit*>(control);
-        if (def && edit)
-            edit->setValue(ShortString::LeggiCampo(record + def->offset, def->capacity));
-    }
+    for (const auto& [field, control] : SchedaModello::Importazione())
+        ImportField(frmRapporti, SchedaModello::Table(), record, field, control);
 }
 
 void ApriImportaParametri(QWidget* owner)
