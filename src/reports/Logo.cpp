@@ -2,17 +2,18 @@
 
 #include "platform/Controls.h"
 #include "platform/FilePicker.h"
+#include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "platform/core/Fonts.h"
+#include "platform/core/PictureFile.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/WholeFile.h"
 #include "report_outputs/RapportoSheetDialog.h"
 
-#include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 
 TfrmLogo* frmLogo = nullptr;
 
@@ -50,7 +51,9 @@ TLogoImage::TLogoImage(QWidget* parent, const QString& name)
 
 void TLogoImage::setBitmap(const QImage& picture)
 {
-    m_bitmap = picture.copy();
+    // Shared until either side changes, which then copies: no second copy of a large photograph.
+    m_bitmap = picture;
+    m_view = QImage();
     update();
 }
 
@@ -59,13 +62,15 @@ void TLogoImage::paintEvent(QPaintEvent* e)
     QFrame::paintEvent(e);
     if (m_bitmap.isNull())
         return;
+    // Scaled once, not at every paint: the picture may be a photograph of many megapixels.
     QSize fitted = m_bitmap.size();
     fitted.scale(contentsRect().size(), Qt::KeepAspectRatio);
+    if (m_view.size() != fitted)
+        m_view = m_bitmap.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QRect target(QPoint(0, 0), fitted);
     target.moveCenter(contentsRect().center());
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(target, m_bitmap);
+    p.drawImage(target, m_view);
 }
 
 TfrmLogo::TfrmLogo(QWidget* owner)
@@ -132,10 +137,8 @@ TfrmLogo::TfrmLogo(QWidget* owner)
 
 void TfrmLogo::CaricaLogo(const QString& path)
 {
-    // The format is read from the content, whatever the file's extension says.
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage picture = reader.read();
+    // Laid on white when taken in: what is shown is what the bitmap stores and the report prints.
+    const QImage picture = PictureFile::Read(path);
     imgLogo->setBitmap(picture.isNull() ? imgTemp->Bitmap() : picture);
 }
 
@@ -156,8 +159,12 @@ void TfrmLogo::imgEuroClick() { imgLogo->setBitmap(imgTemp->Bitmap()); }
 
 void TfrmLogo::btnApplicaClick()
 {
-    // A failed save closes the dialog all the same; the logo stored before stays whole.
-    SalvaLogo(imgLogo->Bitmap(), ProgramFolder::File(LogoFile));
+    // A logo that could not be stored is said so, and the dialog stays open with the
+    // picture, so that the user may free the disk or the folder and apply again.
+    if (!SalvaLogo(imgLogo->Bitmap(), ProgramFolder::File(LogoFile))) {
+        Msg::Error(WholeFile::ErroreScrittura(LogoFile));
+        return;
+    }
     Close();
 }
 
@@ -165,15 +172,9 @@ void TfrmLogo::btnAnnullaClick() { Close(); }
 
 bool TfrmLogo::SalvaLogo(const QImage& picture, const QString& path)
 {
-    QSaveFile file(path);
-    if (picture.isNull() || !file.open(QIODevice::WriteOnly))
+    if (picture.isNull())
         return false;
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(picture)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WholeFile::Write(path, [&](QIODevice& file) { return QImageWriter(&file, "bmp").write(picture); });
 }
 
 void ApriLogo(QWidget* owner)

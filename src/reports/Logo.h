@@ -25,6 +25,7 @@ protected:
 
 private:
     QImage m_bitmap;
+    QImage m_view; // the picture as fitted into the area, made at the first paint
 };
 
 // The laboratory logo dialog: shows "Logo.bmp" (or the built-in picture), lets the user
@@ -55,7 +56,7 @@ public:
     void btnApplicaClick();
     void btnAnnullaClick();
 
-    // Writes the picture as a BMP file in one piece: a failed save leaves the old file whole.
+    // Writes the picture as a BMP file; false when it could not be written whole.
     static bool SalvaLogo(const QImage& picture, const QString& path);
 
 protected:
