@@ -173,6 +173,8 @@ private slots:
     void dialogWindow();
     void shownAtOpening_data();
     void shownAtOpening();
+    void unreadableLogoKept_data();
+    void unreadableLogoKept();
     void commands_data();
     void commands();
     void largeJpegStoredWhole();
@@ -263,6 +265,47 @@ void TestLogo::shownAtOpening()
     QVERIFY(s.env.messages.isEmpty());
     // Looking changes nothing on disk.
     QCOMPARE(s.env.read(QStringLiteral("Logo.bmp")), file);
+}
+
+// A "Logo.bmp" the dialog cannot read shows the built-in picture, but "Applica e chiudi"
+// writes that over the file only when the user takes it (or another picture) himself.
+void TestLogo::unreadableLogoKept_data()
+{
+    QTest::addColumn<QStringList>("steps"); // cancel | eraser | badge
+    QTest::addColumn<QString>("result"); // kept | builtin | white
+    QTest::newRow("apply at once") << QStringList() << "kept";
+    QTest::newRow("picker cancelled") << QStringList{"cancel"} << "kept";
+    QTest::newRow("badge") << QStringList{"badge"} << "builtin";
+    QTest::newRow("eraser") << QStringList{"eraser"} << "white";
+}
+
+void TestLogo::unreadableLogoKept()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, result);
+    Session s;
+    const QByteArray unreadable = cutBitmap(50000);
+    s.env.write(QStringLiteral("Logo.bmp"), unreadable);
+    s.logo([&](TfrmLogo* d) {
+        QVERIFY(samePixels(d->imgLogo->Bitmap(), RapportoSheetDialog::DefaultLogo()));
+        for (const QString& step : steps) {
+            if (step == "cancel") {
+                s.env.picks.push_back(TestEnv::Cancelled());
+                click(d->btnSfoglia);
+            } else if (step == "eraser") {
+                click(d->btnCancLogo);
+            } else if (step == "badge") {
+                click(d->imgEuro);
+            }
+        }
+        click(d->btnApplica);
+        QVERIFY(!d->isVisible());
+    });
+    if (result == "kept")
+        QCOMPARE(s.env.read(QStringLiteral("Logo.bmp")), unreadable);
+    else
+        QVERIFY(samePixels(s.stored(), result == "white" ? solid(QSize(2, 2), Qt::white) : RapportoSheetDialog::DefaultLogo()));
+    QVERIFY(s.env.messages.isEmpty());
 }
 
 // A sequence of commands, then "Applica e chiudi": what "Logo.bmp" becomes.

@@ -10,6 +10,7 @@
 #include "platform/core/WholeFile.h"
 #include "report_outputs/RapportoSheetDialog.h"
 
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QLabel>
 #include <QPainter>
@@ -135,14 +136,25 @@ TfrmLogo::TfrmLogo(QWidget* owner)
     imgLogo->setBitmap(imgTemp->Bitmap());
 }
 
-void TfrmLogo::CaricaLogo(const QString& path)
+bool TfrmLogo::CaricaLogo(const QString& path)
 {
     // Laid on white when taken in: what is shown is what the bitmap stores and the report prints.
     const QImage picture = PictureFile::Read(path);
-    imgLogo->setBitmap(picture.isNull() ? imgTemp->Bitmap() : picture);
+    takePicture(picture.isNull() ? imgTemp->Bitmap() : picture);
+    return !picture.isNull();
 }
 
-void TfrmLogo::FormShow() { CaricaLogo(ProgramFolder::File(LogoFile)); }
+void TfrmLogo::takePicture(const QImage& picture)
+{
+    imgLogo->setBitmap(picture);
+    m_storedUnread = false;
+}
+
+void TfrmLogo::FormShow()
+{
+    const QString path = ProgramFolder::File(LogoFile);
+    m_storedUnread = !CaricaLogo(path) && QFileInfo::exists(path);
+}
 
 void TfrmLogo::btnSfogliaClick()
 {
@@ -153,12 +165,18 @@ void TfrmLogo::btnSfogliaClick()
         CaricaLogo(*path);
 }
 
-void TfrmLogo::btnCancLogoClick() { imgLogo->setBitmap(imgBianco->Bitmap()); }
+void TfrmLogo::btnCancLogoClick() { takePicture(imgBianco->Bitmap()); }
 
-void TfrmLogo::imgEuroClick() { imgLogo->setBitmap(imgTemp->Bitmap()); }
+void TfrmLogo::imgEuroClick() { takePicture(imgTemp->Bitmap()); }
 
 void TfrmLogo::btnApplicaClick()
 {
+    // A stored logo that could not be read (a passing read error, a picture too large) is
+    // not replaced by the built-in picture shown in its stead, unless the user picks that.
+    if (m_storedUnread) {
+        Close();
+        return;
+    }
     // A logo that could not be stored is said so, and the dialog stays open with the
     // picture, so that the user may free the disk or the folder and apply again.
     if (!SalvaLogo(imgLogo->Bitmap(), ProgramFolder::File(LogoFile))) {

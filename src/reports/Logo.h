@@ -63,8 +63,13 @@ protected:
     void FormShow() override;
 
 private:
-    // Loads a picture file into imgLogo; any failure shows the built-in picture.
-    void CaricaLogo(const QString& path);
+    // Loads a picture file into imgLogo; any failure shows the built-in picture (false).
+    bool CaricaLogo(const QString& path);
+    // Shows a picture the user has taken (chosen, erased, the built-in one).
+    void takePicture(const QImage& picture);
+
+    // "Logo.bmp" is there but could not be read, and the user has taken no other picture.
+    bool m_storedUnread = false;
 };
 
 extern TfrmLogo* frmLogo;
