@@ -87,6 +87,47 @@ QByteArray headerOnlyBitmap()
     return bytes;
 }
 
+// Qt's encoding of a picture as a bitmap.
+QByteArray qtBitmap(const QImage& picture)
+{
+    QByteArray bmp;
+    QBuffer b(&bmp);
+    b.open(QIODevice::WriteOnly);
+    picture.save(&b, "BMP");
+    return bmp;
+}
+
+// The same 24-bit pixels with rows stored top first (a negative height).
+QByteArray topDownBitmap(const QImage& picture)
+{
+    const QByteArray bmp = qtBitmap(picture.convertToFormat(QImage::Format_RGB32));
+    const int start = qFromLittleEndian<quint32>(bmp.constData() + 10);
+    const int stride = (picture.width() * 3 + 3) / 4 * 4;
+    QByteArray out = bmp.left(start);
+    qToLittleEndian<qint32>(-picture.height(), out.data() + 22);
+    for (int y = picture.height() - 1; y >= 0; --y)
+        out += bmp.mid(start + y * stride, stride);
+    return out;
+}
+
+// The same 24-bit pixels behind the oldest, 12-byte header.
+QByteArray coreHeaderBitmap(const QImage& picture)
+{
+    const QByteArray bmp = qtBitmap(picture.convertToFormat(QImage::Format_RGB32));
+    const int start = qFromLittleEndian<quint32>(bmp.constData() + 10);
+    QByteArray out(26, '\0');
+    out[0] = 'B';
+    out[1] = 'M';
+    qToLittleEndian<quint32>(26 + bmp.size() - start, out.data() + 2);
+    qToLittleEndian<quint32>(26, out.data() + 10);
+    qToLittleEndian<quint32>(12, out.data() + 14);
+    qToLittleEndian<quint16>(picture.width(), out.data() + 18);
+    qToLittleEndian<quint16>(picture.height(), out.data() + 20);
+    qToLittleEndian<quint16>(1, out.data() + 22);
+    qToLittleEndian<quint16>(24, out.data() + 24);
+    return out + bmp.mid(start);
+}
+
 // A 32-bit bitmap with its alpha channel (Qt's own encoder drops the alpha when writing one).
 QByteArray bitmapWithAlpha(const QImage& picture)
 {
@@ -175,6 +216,8 @@ private slots:
     void shownAtOpening();
     void unreadableLogoKept_data();
     void unreadableLogoKept();
+    void everyBitmapKindLoads_data();
+    void everyBitmapKindLoads();
     void commands_data();
     void commands();
     void largeJpegStoredWhole();
@@ -306,6 +349,51 @@ void TestLogo::unreadableLogoKept()
     else
         QVERIFY(samePixels(s.stored(), result == "white" ? solid(QSize(2, 2), Qt::white) : RapportoSheetDialog::DefaultLogo()));
     QVERIFY(s.env.messages.isEmpty());
+}
+
+// Whole bitmaps of every kind pass the check on a bitmap's length and show as they are.
+void TestLogo::everyBitmapKindLoads_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QImage>("expected");
+    const QImage colours = photo(QSize(37, 23)); // an odd width: rows end in padding
+    QImage mono(QSize(37, 23), QImage::Format_Mono);
+    mono.fill(0);
+    for (int x = 0; x < 37; x += 3)
+        mono.setPixel(x, x % 23, 1);
+    QImage sixteen = colours.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    sixteen.setColorCount(16);
+    for (int y = 0; y < sixteen.height(); ++y) {
+        for (int x = 0; x < sixteen.width(); ++x)
+            sixteen.setPixel(x, y, (x + y) % 16);
+    }
+    QImage palette(QSize(37, 23), QImage::Format_Indexed8);
+    palette.setColorCount(256);
+    for (int i = 0; i < 256; ++i)
+        palette.setColor(i, qRgb(i, 255 - i, i / 2));
+    for (int y = 0; y < palette.height(); ++y) {
+        for (int x = 0; x < palette.width(); ++x)
+            palette.setPixel(x, y, (x * 7 + y) % 256);
+    }
+    QTest::newRow("1 bit") << qtBitmap(mono) << mono;
+    QTest::newRow("4 bits") << qtBitmap(sixteen) << sixteen;
+    QTest::newRow("8 bits") << qtBitmap(palette) << palette;
+    QTest::newRow("24 bits") << qtBitmap(colours) << colours;
+    QTest::newRow("24 bits, rows top first") << topDownBitmap(colours) << colours;
+    QTest::newRow("24 bits, oldest header") << coreHeaderBitmap(colours) << colours;
+    QTest::newRow("32 bits with alpha, opaque") << bitmapWithAlpha(colours) << colours;
+}
+
+void TestLogo::everyBitmapKindLoads()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QImage, expected);
+    Session s;
+    s.env.write(QStringLiteral("Logo.bmp"), file);
+    s.logo([&](TfrmLogo* d) {
+        QVERIFY(samePixels(d->imgLogo->Bitmap(), expected));
+        click(d->btnAnnulla);
+    });
 }
 
 // A sequence of commands, then "Applica e chiudi": what "Logo.bmp" becomes.
