@@ -12,6 +12,7 @@
 #include "shell/Guida.h"
 #include "support/EveryControl.h"
 #include "support/FileSizeLimit.h"
+#include "support/NoNewFiles.h"
 #include "support/TestEnv.h"
 #include "templates/ExpParametri.h"
 #include "templates/Parametri.h"
@@ -385,6 +386,41 @@ private slots:
         QCOMPARE(env->last().text, Errore);
         QCOMPARE(env->read("Clienti.xls"), QByteArray("earlier export"));
         QCOMPARE(QDir(env->folder()).entryList(QDir::Files).size(), 2); // no temporary file left
+    }
+
+    // A locked-down installation: the folder takes no new file, its files take writes.
+    // An earlier export is written over in place; where there is none the notice says
+    // that nothing could be exported.
+    void lockedFolder_data()
+    {
+        QTest::addColumn<bool>("before");
+        QTest::newRow("earlier export there") << true;
+        QTest::newRow("no file yet") << false;
+    }
+    void lockedFolder()
+    {
+        QFETCH(bool, before);
+        if (geteuid() != 0)
+            QSKIP("taking an unprivileged user's role needs root");
+        env->write("Clienti.pro", customer(fullCustomer()));
+        if (before)
+            env->write("Clienti.xls", QByteArray(100000, 'x'));
+        withClienti([this, before](TfrmExpClienti* w) {
+            NoNewFiles locked(env->folder(), before ? QStringList{"Clienti.xls"} : QStringList());
+            QVERIFY(locked.active());
+            click(w->cmdEsporta);
+        });
+        QCOMPARE(env->messages.size(), 2);
+        if (before) {
+            QCOMPARE(env->messages[1].text, Domanda2);
+            QCOMPARE(env->read("Clienti.xls"),
+                     head("Riepilogo Clienti") + headerRow(CustomerHeadings) + dataRow(FullCustomerRow) + Tail);
+        } else {
+            QCOMPARE(env->messages[1].kind, Msg::Kind::Notice);
+            QCOMPARE(env->messages[1].text, Errore);
+            QVERIFY(!env->exists("Clienti.xls"));
+        }
+        QCOMPARE(QDir(env->folder()).entryList(QDir::Files | QDir::Hidden).size(), before ? 2 : 1);
     }
 
     // ---------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "platform/core/KeyValueFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/NoNewFiles.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -183,6 +184,36 @@ private slots:
         KeyValueFile in;
         QVERIFY(in.load(env.file("Labrivo.ini")));
         QCOMPARE(in.readString("Laboratorio", "Denominazione") == value, unstorableAt < 0);
+    }
+
+    // A locked-down installation: the folder takes no new file, its files take writes.
+    // The existing file is written in place; a file that is not there cannot be made.
+    void lockedFolder_data()
+    {
+        QTest::addColumn<bool>("before");
+        QTest::newRow("file there") << true;
+        QTest::newRow("no file yet") << false;
+    }
+    void lockedFolder()
+    {
+        QFETCH(bool, before);
+        if (geteuid() != 0)
+            QSKIP("taking an unprivileged user's role needs root");
+        TestEnv env;
+        const QByteArray old = BOM + "[Laboratorio]\nDenominazione=Alfa\n\n";
+        if (before)
+            env.write("Labrivo.ini", old);
+        KeyValueFile ini;
+        QVERIFY(ini.load(env.file("Labrivo.ini")));
+        ini.writeString("Laboratorio", "Denominazione", "Beta");
+        {
+            NoNewFiles locked(env.folder(), before ? QStringList{"Labrivo.ini"} : QStringList());
+            QVERIFY(locked.active());
+            QCOMPARE(ini.save(), before);
+        }
+        QCOMPARE(env.read("Labrivo.ini"), before ? ini.serialize() : QByteArray());
+        QCOMPARE(QDir(env.folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 before ? QStringList({"Labrivo.ini"}) : QStringList());
     }
 };
 

@@ -2,12 +2,15 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include <QImageReader>
+#include <QImageWriter>
+#include <QtEndian>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
 #include <memory>
 
 #include "platform/Controls.h"
+#include "platform/core/WholeFile.h"
 #include "report_outputs/AnteprimaRap.h"
 #include "report_outputs/RapportoSheetDialog.h"
 #include "reports/Logo.h"
@@ -16,6 +19,7 @@
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "support/FileSizeLimit.h"
+#include "support/NoNewFiles.h"
 #include "support/PrintDouble.h"
 #include "support/TestEnv.h"
 
@@ -52,6 +56,110 @@ QWidget* nextTabStop(QWidget* from)
             return w;
     }
     return nullptr;
+}
+
+// The first bytes of a 382 x 543 bitmap, as an interrupted download leaves it.
+QByteArray cutBitmap(int bytes)
+{
+    QByteArray bmp;
+    QBuffer b(&bmp);
+    b.open(QIODevice::WriteOnly);
+    solid(QSize(382, 543), Qt::darkCyan).save(&b, "BMP");
+    return bmp.left(bytes);
+}
+
+// 30 bytes: a bitmap of the oldest kind (12-byte header) declaring 382 x 543 pixels at
+// 24 bits, of which it holds 4 bytes.
+QByteArray headerOnlyBitmap()
+{
+    QByteArray bytes(30, '\0');
+    const auto put32 = [&](int at, quint32 v) { qToLittleEndian<quint32>(v, bytes.data() + at); };
+    const auto put16 = [&](int at, quint16 v) { qToLittleEndian<quint16>(v, bytes.data() + at); };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, 30);
+    put32(10, 26);
+    put32(14, 12);
+    put16(18, 382);
+    put16(20, 543);
+    put16(22, 1);
+    put16(24, 24);
+    return bytes;
+}
+
+// Qt's encoding of a picture as a bitmap.
+QByteArray qtBitmap(const QImage& picture)
+{
+    QByteArray bmp;
+    QBuffer b(&bmp);
+    b.open(QIODevice::WriteOnly);
+    picture.save(&b, "BMP");
+    return bmp;
+}
+
+// The same 24-bit pixels with rows stored top first (a negative height).
+QByteArray topDownBitmap(const QImage& picture)
+{
+    const QByteArray bmp = qtBitmap(picture.convertToFormat(QImage::Format_RGB32));
+    const int start = qFromLittleEndian<quint32>(bmp.constData() + 10);
+    const int stride = (picture.width() * 3 + 3) / 4 * 4;
+    QByteArray out = bmp.left(start);
+    qToLittleEndian<qint32>(-picture.height(), out.data() + 22);
+    for (int y = picture.height() - 1; y >= 0; --y)
+        out += bmp.mid(start + y * stride, stride);
+    return out;
+}
+
+// The same 24-bit pixels behind the oldest, 12-byte header.
+QByteArray coreHeaderBitmap(const QImage& picture)
+{
+    const QByteArray bmp = qtBitmap(picture.convertToFormat(QImage::Format_RGB32));
+    const int start = qFromLittleEndian<quint32>(bmp.constData() + 10);
+    QByteArray out(26, '\0');
+    out[0] = 'B';
+    out[1] = 'M';
+    qToLittleEndian<quint32>(26 + bmp.size() - start, out.data() + 2);
+    qToLittleEndian<quint32>(26, out.data() + 10);
+    qToLittleEndian<quint32>(12, out.data() + 14);
+    qToLittleEndian<quint16>(picture.width(), out.data() + 18);
+    qToLittleEndian<quint16>(picture.height(), out.data() + 20);
+    qToLittleEndian<quint16>(1, out.data() + 22);
+    qToLittleEndian<quint16>(24, out.data() + 24);
+    return out + bmp.mid(start);
+}
+
+// A 32-bit bitmap with its alpha channel (Qt's own encoder drops the alpha when writing one).
+QByteArray bitmapWithAlpha(const QImage& picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    const int header = 14 + 108;
+    const int pixels = argb.width() * argb.height() * 4;
+    QByteArray bytes(header, '\0');
+    const auto put32 = [&](int at, quint32 v) { qToLittleEndian<quint32>(v, bytes.data() + at); };
+    const auto put16 = [&](int at, quint16 v) { qToLittleEndian<quint16>(v, bytes.data() + at); };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, header + pixels);
+    put32(10, header);
+    put32(14, 108);
+    put32(18, argb.width());
+    put32(22, argb.height());
+    put16(26, 1);
+    put16(28, 32);
+    put32(30, 3); // bit fields
+    put32(34, pixels);
+    put32(54, 0x00FF0000);
+    put32(58, 0x0000FF00);
+    put32(62, 0x000000FF);
+    put32(66, 0xFF000000);
+    for (int y = argb.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            char px[4];
+            qToLittleEndian<quint32>(argb.pixel(x, y), px);
+            bytes.append(px, 4);
+        }
+    }
+    return bytes;
 }
 
 bool samePixels(const QImage& a, const QImage& b)
@@ -106,12 +214,21 @@ private slots:
     void dialogWindow();
     void shownAtOpening_data();
     void shownAtOpening();
+    void unreadableLogoKept_data();
+    void unreadableLogoKept();
+    void everyBitmapKindLoads_data();
+    void everyBitmapKindLoads();
     void commands_data();
     void commands();
     void largeJpegStoredWhole();
+    void transparentPictureLaidOnWhite_data();
+    void transparentPictureLaidOnWhite();
+    void photographOf64Megapixels();
     void cancelLeavesFileAsItWas_data();
     void cancelLeavesFileAsItWas();
     void failedSaveKeepsOldLogo();
+    void lockedFolder_data();
+    void lockedFolder();
     void nextPreviewPrintsNewLogo();
     void reportWindowPictures_data();
     void reportWindowPictures();
@@ -172,6 +289,8 @@ void TestLogo::shownAtOpening_data()
     QTest::newRow("missing") << QByteArray() << true;
     QTest::newRow("not a picture") << QByteArray("questo non e' un'immagine") << true;
     QTest::newRow("cut short") << bmp.left(40) << true;
+    QTest::newRow("header only") << headerOnlyBitmap() << true;
+    QTest::newRow("pixels cut") << cutBitmap(50000) << true;
 }
 
 void TestLogo::shownAtOpening()
@@ -191,6 +310,92 @@ void TestLogo::shownAtOpening()
     QCOMPARE(s.env.read(QStringLiteral("Logo.bmp")), file);
 }
 
+// A "Logo.bmp" the dialog cannot read shows the built-in picture, but "Applica e chiudi"
+// writes that over the file only when the user takes it (or another picture) himself.
+void TestLogo::unreadableLogoKept_data()
+{
+    QTest::addColumn<QStringList>("steps"); // cancel | eraser | badge
+    QTest::addColumn<QString>("result"); // kept | builtin | white
+    QTest::newRow("apply at once") << QStringList() << "kept";
+    QTest::newRow("picker cancelled") << QStringList{"cancel"} << "kept";
+    QTest::newRow("badge") << QStringList{"badge"} << "builtin";
+    QTest::newRow("eraser") << QStringList{"eraser"} << "white";
+}
+
+void TestLogo::unreadableLogoKept()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, result);
+    Session s;
+    const QByteArray unreadable = cutBitmap(50000);
+    s.env.write(QStringLiteral("Logo.bmp"), unreadable);
+    s.logo([&](TfrmLogo* d) {
+        QVERIFY(samePixels(d->imgLogo->Bitmap(), RapportoSheetDialog::DefaultLogo()));
+        for (const QString& step : steps) {
+            if (step == "cancel") {
+                s.env.picks.push_back(TestEnv::Cancelled());
+                click(d->btnSfoglia);
+            } else if (step == "eraser") {
+                click(d->btnCancLogo);
+            } else if (step == "badge") {
+                click(d->imgEuro);
+            }
+        }
+        click(d->btnApplica);
+        QVERIFY(!d->isVisible());
+    });
+    if (result == "kept")
+        QCOMPARE(s.env.read(QStringLiteral("Logo.bmp")), unreadable);
+    else
+        QVERIFY(samePixels(s.stored(), result == "white" ? solid(QSize(2, 2), Qt::white) : RapportoSheetDialog::DefaultLogo()));
+    QVERIFY(s.env.messages.isEmpty());
+}
+
+// Whole bitmaps of every kind pass the check on a bitmap's length and show as they are.
+void TestLogo::everyBitmapKindLoads_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QImage>("expected");
+    const QImage colours = photo(QSize(37, 23)); // an odd width: rows end in padding
+    QImage mono(QSize(37, 23), QImage::Format_Mono);
+    mono.fill(0);
+    for (int x = 0; x < 37; x += 3)
+        mono.setPixel(x, x % 23, 1);
+    QImage sixteen = colours.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    sixteen.setColorCount(16);
+    for (int y = 0; y < sixteen.height(); ++y) {
+        for (int x = 0; x < sixteen.width(); ++x)
+            sixteen.setPixel(x, y, (x + y) % 16);
+    }
+    QImage palette(QSize(37, 23), QImage::Format_Indexed8);
+    palette.setColorCount(256);
+    for (int i = 0; i < 256; ++i)
+        palette.setColor(i, qRgb(i, 255 - i, i / 2));
+    for (int y = 0; y < palette.height(); ++y) {
+        for (int x = 0; x < palette.width(); ++x)
+            palette.setPixel(x, y, (x * 7 + y) % 256);
+    }
+    QTest::newRow("1 bit") << qtBitmap(mono) << mono;
+    QTest::newRow("4 bits") << qtBitmap(sixteen) << sixteen;
+    QTest::newRow("8 bits") << qtBitmap(palette) << palette;
+    QTest::newRow("24 bits") << qtBitmap(colours) << colours;
+    QTest::newRow("24 bits, rows top first") << topDownBitmap(colours) << colours;
+    QTest::newRow("24 bits, oldest header") << coreHeaderBitmap(colours) << colours;
+    QTest::newRow("32 bits with alpha, opaque") << bitmapWithAlpha(colours) << colours;
+}
+
+void TestLogo::everyBitmapKindLoads()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QImage, expected);
+    Session s;
+    s.env.write(QStringLiteral("Logo.bmp"), file);
+    s.logo([&](TfrmLogo* d) {
+        QVERIFY(samePixels(d->imgLogo->Bitmap(), expected));
+        click(d->btnAnnulla);
+    });
+}
+
 // A sequence of commands, then "Applica e chiudi": what "Logo.bmp" becomes.
 void TestLogo::commands_data()
 {
@@ -203,6 +408,8 @@ void TestLogo::commands_data()
     QTest::newRow("bitmap under another name") << QStringList{"pick:rosso_bmp.jpg"} << "red";
     QTest::newRow("not a picture") << QStringList{"pick:testo.jpg"} << "builtin";
     QTest::newRow("missing file") << QStringList{"pick:sparito.jpg"} << "builtin";
+    QTest::newRow("bitmap cut after its header") << QStringList{"pick:tagliato.bmp"} << "builtin";
+    QTest::newRow("bitmap cut in its pixels") << QStringList{"pick:dimezzato.bmp"} << "builtin";
     QTest::newRow("picker cancelled keeps the picture") << QStringList{"pick:rosso.bmp", "cancel"} << "red";
     QTest::newRow("eraser") << QStringList{"eraser"} << "white";
     QTest::newRow("eraser after a choice") << QStringList{"pick:verde.jpg", "eraser"} << "white";
@@ -221,11 +428,14 @@ void TestLogo::commands()
     QVERIFY(solid(QSize(40, 30), QColor(0, 160, 0)).save(dir + "verde.jpg", "JPG", 100));
     QVERIFY(solid(QSize(12, 8), Qt::red).save(dir + "rosso.bmp", "BMP"));
     QVERIFY(solid(QSize(12, 8), Qt::red).save(dir + "rosso_bmp.jpg", "BMP"));
-    {
-        QFile text(dir + "testo.jpg");
-        QVERIFY(text.open(QIODevice::WriteOnly));
-        text.write("nessuna immagine qui");
-    }
+    const auto writeFile = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(dir + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    writeFile("testo.jpg", "nessuna immagine qui");
+    writeFile("tagliato.bmp", headerOnlyBitmap());
+    writeFile("dimezzato.bmp", cutBitmap(50000));
     // Something stored before, so that every result is a real replacement.
     if (!steps.contains("nologo"))
         QVERIFY(solid(QSize(3, 3), Qt::blue).save(s.env.file("Logo.bmp"), "BMP"));
@@ -297,6 +507,104 @@ void TestLogo::largeJpegStoredWhole()
     QVERIFY(samePixels(stored, decoded));
 }
 
+// A picture with transparent parts is laid on white when it is taken: the dialog shows
+// what the bitmap then stores, and no transparent part turns black.
+void TestLogo::transparentPictureLaidOnWhite_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("32-bit bitmap") << "trasparente.bmp" << QByteArray("BMP");
+    QTest::newRow("PNG under a bitmap's name") << "trasparente_png.bmp" << QByteArray("PNG");
+}
+
+void TestLogo::transparentPictureLaidOnWhite()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    Session s;
+    QTemporaryDir pictures;
+    // Left third clear, middle third half-covering blue, right third opaque red.
+    QImage picture(QSize(30, 10), QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 10; x < 20; ++x)
+            picture.setPixel(x, y, qRgba(0, 0, 255, 128));
+        for (int x = 20; x < 30; ++x)
+            picture.setPixel(x, y, qRgba(255, 0, 0, 255));
+    }
+    const QString path = pictures.path() + QLatin1Char('/') + name;
+    if (format == "BMP") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bitmapWithAlpha(picture));
+    } else {
+        QVERIFY(QImageWriter(path, format).write(picture));
+    }
+    QVERIFY(QImage(path).hasAlphaChannel()); // the file really carries its transparency
+    QImage shown;
+    s.logo([&](TfrmLogo* d) {
+        s.env.picks.push_back(TestEnv::Chosen(path));
+        click(d->btnSfoglia);
+        shown = d->imgLogo->Bitmap();
+        click(d->btnApplica);
+    });
+    QCOMPARE(shown.size(), QSize(30, 10));
+    QVERIFY(!shown.hasAlphaChannel());
+    QCOMPARE(shown.pixel(2, 5), qRgb(255, 255, 255));
+    const QColor half = shown.pixelColor(15, 5);
+    QVERIFY2(qAbs(half.red() - 127) <= 1 && qAbs(half.green() - 127) <= 1 && half.blue() == 255, qPrintable(half.name()));
+    QCOMPARE(shown.pixel(25, 5), qRgb(255, 0, 0));
+    QVERIFY(samePixels(s.stored(), shown));
+    QVERIFY(s.env.messages.isEmpty());
+}
+
+// A photograph of 64 megapixels is above Qt's usual limit for a picture: it loads all
+// the same, is stored whole, and the next report prints it (read at the sheet's size).
+void TestLogo::photographOf64Megapixels()
+{
+    Session s;
+    QTemporaryDir pictures;
+    const QString jpeg = pictures.path() + "/foto.jpg";
+    const QSize size(8192, 8192);
+    {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(QColor(200, 30, 30));
+        QImageWriter writer(jpeg, "jpeg");
+        writer.setQuality(10);
+        QVERIFY(writer.write(picture));
+    }
+    QVERIFY(solid(QSize(3, 3), Qt::blue).save(s.env.file("Logo.bmp"), "BMP"));
+    s.logo([&](TfrmLogo* d) {
+        s.env.picks.push_back(TestEnv::Chosen(jpeg));
+        click(d->btnSfoglia);
+        QCOMPARE(d->imgLogo->Bitmap().size(), size);
+        click(d->btnApplica);
+        QVERIFY(!d->isVisible());
+    });
+    QVERIFY(s.env.messages.isEmpty());
+    // A 24-bit bitmap of the photograph's own size, judged by its header and a pixel.
+    const QByteArray bytes = s.env.read(QStringLiteral("Logo.bmp"));
+    QVERIFY(bytes.startsWith("BM"));
+    const auto at = [&](int offset) { return qFromLittleEndian<qint32>(bytes.constData() + offset); };
+    QCOMPARE(at(18), size.width());
+    QCOMPARE(at(22), size.height());
+    QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(24));
+    QCOMPARE(bytes.size(), at(10) + size.width() * 3 * size.height());
+    const uchar* first = reinterpret_cast<const uchar*>(bytes.constData()) + at(10); // blue, green, red
+    QVERIFY2(qAbs(first[2] - 200) < 12 && qAbs(first[1] - 30) < 12 && qAbs(first[0] - 30) < 12,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(first[2]).arg(first[1]).arg(first[0])));
+
+    PrintDouble printer;
+    s.env.dialogs.push_back([](QDialog* d) { click(d->findChild<QPushButton*>(QStringLiteral("btnStampa"))); });
+    click(frmRapporti->cmdAnteprima);
+    QCOMPARE(printer.jobs.size(), size_t(1));
+    const Report::Object* logo = printer.jobs.back().pages.front().find(QStringLiteral("imgLogo"));
+    QVERIFY(logo);
+    QVERIFY(!samePixels(logo->picture, RapportoSheetDialog::DefaultLogo()));
+    const QColor printed = logo->picture.pixelColor(logo->picture.width() / 2, logo->picture.height() / 2);
+    QVERIFY2(qAbs(printed.red() - 200) < 8 && printed.green() < 40, qPrintable(printed.name()));
+}
+
 void TestLogo::cancelLeavesFileAsItWas_data()
 {
     QTest::addColumn<bool>("before");
@@ -324,26 +632,81 @@ void TestLogo::cancelLeavesFileAsItWas()
     QCOMPARE(s.env.read(QStringLiteral("Logo.bmp")), old);
 }
 
-// A save that cannot be finished (a full disk) leaves the logo stored before byte for
-// byte and no half-written file beside it; the dialog closes all the same, silently.
+// A save that cannot be finished (a full disk) says so and leaves the logo stored before
+// byte for byte, with no half-written file beside it; the dialog stays open with the
+// picture, and applying again once there is room stores it.
 void TestLogo::failedSaveKeepsOldLogo()
 {
     Session s;
     QTemporaryDir pictures;
-    QVERIFY(photo(QSize(600, 400)).save(pictures.path() + "/grande.bmp", "BMP"));
+    const QImage big = photo(QSize(600, 400));
+    QVERIFY(big.save(pictures.path() + "/grande.bmp", "BMP"));
     QVERIFY(solid(QSize(3, 3), Qt::blue).save(s.env.file("Logo.bmp"), "BMP"));
     const QByteArray old = s.env.read(QStringLiteral("Logo.bmp"));
     s.logo([&](TfrmLogo* d) {
         s.env.picks.push_back(TestEnv::Chosen(pictures.path() + "/grande.bmp"));
         click(d->btnSfoglia);
-        FileSizeLimit limit(100000); // the new bitmap needs about 720 kB
-        QVERIFY(limit.active());
+        {
+            FileSizeLimit limit(100000); // the new bitmap needs about 720 kB
+            QVERIFY(limit.active());
+            click(d->btnApplica);
+        }
+        QVERIFY(d->isVisible());
+        QCOMPARE(s.env.messages.size(), 1);
+        QCOMPARE(s.env.messages[0].kind, Msg::Kind::Error);
+        QCOMPARE(s.env.messages[0].text,
+                 QStringLiteral("Attenzione: il sistema non permette di scrivere il file \"Logo.bmp\".\n\r\n\r"
+                                "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+                                "programma."));
+        QCOMPARE(s.env.read(QStringLiteral("Logo.bmp")), old);
+        QCOMPARE(QDir(s.env.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Logo.bmp"});
+        QVERIFY(samePixels(d->imgLogo->Bitmap(), big));
         click(d->btnApplica);
         QVERIFY(!d->isVisible());
     });
-    QCOMPARE(s.env.read(QStringLiteral("Logo.bmp")), old);
-    QCOMPARE(QDir(s.env.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Logo.bmp"});
-    QVERIFY(s.env.messages.isEmpty());
+    QCOMPARE(s.env.messages.size(), 1);
+    QVERIFY(samePixels(s.stored(), big));
+}
+
+// A locked-down installation: the program's folder takes no new file, but the files in
+// it may be written. An existing logo is written in place; where there is none, nothing
+// can be stored and the user is told so.
+void TestLogo::lockedFolder_data()
+{
+    QTest::addColumn<bool>("logoBefore");
+    QTest::newRow("logo stored before") << true;
+    QTest::newRow("no logo yet") << false;
+}
+
+void TestLogo::lockedFolder()
+{
+    QFETCH(bool, logoBefore);
+    if (geteuid() != 0)
+        QSKIP("taking an unprivileged user's role needs root");
+    Session s;
+    if (logoBefore)
+        QVERIFY(solid(QSize(3, 3), Qt::blue).save(s.env.file("Logo.bmp"), "BMP"));
+    s.logo([&](TfrmLogo* d) {
+        click(d->btnCancLogo);
+        {
+            NoNewFiles locked(s.env.folder(), logoBefore ? QStringList{"Logo.bmp"} : QStringList());
+            QVERIFY(locked.active());
+            click(d->btnApplica);
+        }
+        QCOMPARE(d->isVisible(), !logoBefore);
+        if (d->isVisible())
+            click(d->btnAnnulla);
+    });
+    if (logoBefore) {
+        QVERIFY(s.env.messages.isEmpty());
+        QVERIFY(samePixels(s.stored(), solid(QSize(2, 2), Qt::white)));
+    } else {
+        QCOMPARE(s.env.messages.size(), 1);
+        QCOMPARE(s.env.messages[0].text, WholeFile::ErroreScrittura(QStringLiteral("Logo.bmp")));
+        QVERIFY(!s.env.exists(QStringLiteral("Logo.bmp")));
+    }
+    QCOMPARE(QDir(s.env.folder()).entryList(QDir::Files | QDir::Hidden),
+             logoBefore ? QStringList{"Logo.bmp"} : QStringList());
 }
 
 // The next preview reads the new logo.

@@ -13,6 +13,8 @@
 #include "templates/Parametri.h"
 #include "templates/StampaPar.h"
 #include "shell/Avvio.h"
+#include "support/FileSizeLimit.h"
+#include "support/NoNewFiles.h"
 #include "support/PageModel.h"
 #include "support/PrintDouble.h"
 #include "support/TestEnv.h"
@@ -243,14 +245,61 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Primo Cliente")));
     }
 
-    // An export that cannot write its file asks nothing and opens nothing.
-    void clientePdfFailure()
+    // Where "Cliente.pdf" can be written it is, and the question follows; where it
+    // cannot, the user is told so, is asked nothing and nothing is opened. A locked-down
+    // installation (no new file in the folder, its files writable) is written in place.
+    void clientePdfWriting_data()
     {
-        QVERIFY(QDir(env->folder()).mkdir(QStringLiteral("Cliente.pdf")));
-        click(frmClienti->cmdPDF);
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("a folder in place of the file") << "blocked" << false;
+        QTest::newRow("disk full: the earlier file stays whole") << "full" << false;
+        QTest::newRow("locked folder, earlier file") << "locked" << true;
+        QTest::newRow("locked folder, no file yet") << "locked, new" << false;
+    }
+    void clientePdfWriting()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, written);
+        const bool locked = folder.startsWith(QStringLiteral("locked"));
+        if (locked && geteuid() != 0)
+            QSKIP("taking an unprivileged user's role needs root");
+        const QByteArray earlier("earlier sheet");
+        if (folder == QStringLiteral("blocked"))
+            QVERIFY(QDir(env->folder()).mkdir(QStringLiteral("Cliente.pdf")));
+        else if (folder != QStringLiteral("locked, new"))
+            env->write(QStringLiteral("Cliente.pdf"), earlier);
+        {
+            std::unique_ptr<FileSizeLimit> full;
+            std::unique_ptr<NoNewFiles> lockedDown;
+            if (folder == QStringLiteral("full"))
+                full = std::make_unique<FileSizeLimit>(1000);
+            if (locked)
+                lockedDown = std::make_unique<NoNewFiles>(
+                    env->folder(), folder == QStringLiteral("locked") ? QStringList{"Cliente.pdf"} : QStringList());
+            QVERIFY(!full || full->active());
+            QVERIFY(!lockedDown || lockedDown->active());
+            click(frmClienti->cmdPDF);
+        }
         QCOMPARE(printer->jobs.size(), size_t(1));
-        QVERIFY(env->messages.isEmpty());
-        QVERIFY(env->opened.isEmpty());
+        QCOMPARE(env->messages.size(), 1);
+        if (written) {
+            QCOMPARE(env->messages[0].kind, Msg::Kind::Question);
+            QVERIFY(env->read(QStringLiteral("Cliente.pdf")).startsWith("%PDF"));
+            QCOMPARE(env->opened.size(), 1);
+        } else {
+            QCOMPARE(env->messages[0].kind, Msg::Kind::Error);
+            QCOMPARE(env->messages[0].text,
+                     QStringLiteral("Attenzione: il sistema non permette di scrivere il file \"Cliente.pdf\".\n\r\n\r"
+                                    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione "
+                                    "del programma."));
+            QVERIFY(env->opened.isEmpty());
+            if (folder == QStringLiteral("full"))
+                QCOMPARE(env->read(QStringLiteral("Cliente.pdf")), earlier);
+        }
+        // Nothing left beside it.
+        QCOMPARE(QDir(env->folder()).entryList({QStringLiteral("Cliente*")}, QDir::AllEntries | QDir::Hidden).size(),
+                 folder == QStringLiteral("locked, new") ? 0 : 1);
     }
 
     // ---- the template sheet ----

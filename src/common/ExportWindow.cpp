@@ -8,6 +8,7 @@
 #include "platform/core/Fonts.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Text.h"
+#include "platform/core/WholeFile.h"
 #include "shell/Guida.h"
 
 #include <QAbstractTableModel>
@@ -16,9 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 // The grid's cells as the view asks for them: the row number, then the grid's texts,
 // decoded only for the cells on screen.
@@ -230,19 +228,13 @@ void TExportWindow::cmdEsportaClick()
     grdRecords->commitEditing();
     if (!Msg::Question(EsportaXls::DomandaEsporta()))
         return;
-    // Written beside the old file and put in its place at the end: a failed export
-    // leaves the previous file whole instead of half a document. (No sync to the disk:
-    // the file is made again from the archive at any time.)
-    const QString path = ProgramFolder::File(m_setup.fileName);
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    const bool written = file.open() && EsportaXls::Scrivi(file, m_setup.sheet, m_setup.columns, m_grid) && file.flush()
-        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                               | QFileDevice::ReadOther);
-    if (!written || std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+    const bool written = WholeFile::Write(ProgramFolder::File(m_setup.fileName), [this](QIODevice& file) {
+        return EsportaXls::Scrivi(file, m_setup.sheet, m_setup.columns, m_grid);
+    });
+    if (!written) {
         Msg::Notice(EsportaXls::ErroreEsportazione());
         return;
     }
-    file.setAutoRemove(false);
     if (Msg::Question(EsportaXls::DomandaApri()))
         TMisc::Open(QStringLiteral("\"") + ProgramFolder::Path() + m_setup.fileName + QStringLiteral("\""));
 }

@@ -7,6 +7,7 @@
 #include "platform/ReportOutput.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/WholeFile.h"
 #include "shell/core/Maker.h"
 
 namespace StampaCliente {
@@ -36,7 +37,10 @@ void Pdf(QWidget* window)
     const QString path = ProgramFolder::File(ClienteSheet::NomePdf());
     const Report::Document sheet = repScheda(window);
     const ReportOutput::PdfInfo info{ClienteSheet::Nome(), Maker::Name()};
-    if (ReportOutput::ExportPdf(path, sheet.Prepare(), info) != ReportOutput::Outcome::Done)
+    const ReportOutput::Outcome written = ReportOutput::ExportPdf(path, sheet.Prepare(), info);
+    if (written == ReportOutput::Outcome::Failed)
+        Msg::Error(WholeFile::ErroreScrittura(ClienteSheet::NomePdf()));
+    if (written != ReportOutput::Outcome::Done)
         return;
     if (!Msg::Question(ClienteSheet::DomandaApri()))
         return;

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "platform/Modal.h"
+#include "platform/core/WholeFile.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -13,7 +14,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStyle>
 #include <QToolBar>
 #include <map>
@@ -129,23 +129,13 @@ bool RenderPages(QPagedPaintDevice& device, const Report::Pages& pages)
 
 bool WritePdf(const QString& path, const Report::Pages& pages, const PdfInfo& info)
 {
-    // Written aside and renamed at the end: a failed export leaves the old file whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    bool ok;
-    {
+    return WholeFile::Write(path, [&](QIODevice& file) {
         QPdfWriter writer(&file);
         writer.setTitle(info.title);
         writer.setCreator(info.creator);
         writer.setResolution(1200);
-        ok = RenderPages(writer, pages);
-    }
-    if (!ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+        return RenderPages(writer, pages);
+    });
 }
 
 Outcome Preview(const QString& title, const Report::Pages& pages, QWidget* owner)

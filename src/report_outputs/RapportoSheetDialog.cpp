@@ -1,5 +1,6 @@
 #include "report_outputs/RapportoSheetDialog.h"
 
+#include "platform/core/PictureFile.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Text.h"
 #include "reports/Rapporti.h"
@@ -7,6 +8,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
+
+namespace {
+// The sheet's logo frame is 69 x 39 mm: this is about 900 dots per inch there.
+const QSize LogoReadSize(2400, 2400);
+} // namespace
 
 RapportoSheetDialog::RapportoSheetDialog(QWidget* owner, Kind kind, const QString& objectName, const Title& title)
     : SheetDialog(owner, kind, objectName, title)
@@ -25,8 +31,9 @@ RapportoSheetDialog::RapportoSheetDialog(QWidget* owner, Kind kind, const QStrin
 // The logo is read again at every opening; any failure falls back to the built-in one.
 void RapportoSheetDialog::FormShow()
 {
-    QImage logo;
-    if (logo.load(ProgramFolder::File(QStringLiteral("Logo.bmp"))) && !logo.isNull())
+    // Read as the logo dialog reads it, and no larger than the sheet can use.
+    const QImage logo = PictureFile::Read(ProgramFolder::File(QStringLiteral("Logo.bmp")), LogoReadSize);
+    if (!logo.isNull())
         imgLogo->setPixmap(QPixmap::fromImage(logo));
     else
         imgLogo->setPixmap(imgTemp->pixmap());

@@ -2,17 +2,19 @@
 
 #include "platform/Controls.h"
 #include "platform/FilePicker.h"
+#include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "platform/core/Fonts.h"
+#include "platform/core/PictureFile.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/WholeFile.h"
 #include "report_outputs/RapportoSheetDialog.h"
 
-#include <QImageReader>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 
 TfrmLogo* frmLogo = nullptr;
 
@@ -50,7 +52,9 @@ TLogoImage::TLogoImage(QWidget* parent, const QString& name)
 
 void TLogoImage::setBitmap(const QImage& picture)
 {
-    m_bitmap = picture.copy();
+    // Shared until either side changes, which then copies: no second copy of a large photograph.
+    m_bitmap = picture;
+    m_view = QImage();
     update();
 }
 
@@ -59,13 +63,15 @@ void TLogoImage::paintEvent(QPaintEvent* e)
     QFrame::paintEvent(e);
     if (m_bitmap.isNull())
         return;
+    // Scaled once, not at every paint: the picture may be a photograph of many megapixels.
     QSize fitted = m_bitmap.size();
     fitted.scale(contentsRect().size(), Qt::KeepAspectRatio);
+    if (m_view.size() != fitted)
+        m_view = m_bitmap.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QRect target(QPoint(0, 0), fitted);
     target.moveCenter(contentsRect().center());
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(target, m_bitmap);
+    p.drawImage(target, m_view);
 }
 
 TfrmLogo::TfrmLogo(QWidget* owner)
@@ -130,16 +136,25 @@ TfrmLogo::TfrmLogo(QWidget* owner)
     imgLogo->setBitmap(imgTemp->Bitmap());
 }
 
-void TfrmLogo::CaricaLogo(const QString& path)
+bool TfrmLogo::CaricaLogo(const QString& path)
 {
-    // The format is read from the content, whatever the file's extension says.
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage picture = reader.read();
-    imgLogo->setBitmap(picture.isNull() ? imgTemp->Bitmap() : picture);
+    // Laid on white when taken in: what is shown is what the bitmap stores and the report prints.
+    const QImage picture = PictureFile::Read(path);
+    takePicture(picture.isNull() ? imgTemp->Bitmap() : picture);
+    return !picture.isNull();
 }
 
-void TfrmLogo::FormShow() { CaricaLogo(ProgramFolder::File(LogoFile)); }
+void TfrmLogo::takePicture(const QImage& picture)
+{
+    imgLogo->setBitmap(picture);
+    m_storedUnread = false;
+}
+
+void TfrmLogo::FormShow()
+{
+    const QString path = ProgramFolder::File(LogoFile);
+    m_storedUnread = !CaricaLogo(path) && QFileInfo::exists(path);
+}
 
 void TfrmLogo::btnSfogliaClick()
 {
@@ -150,14 +165,24 @@ void TfrmLogo::btnSfogliaClick()
         CaricaLogo(*path);
 }
 
-void TfrmLogo::btnCancLogoClick() { imgLogo->setBitmap(imgBianco->Bitmap()); }
+void TfrmLogo::btnCancLogoClick() { takePicture(imgBianco->Bitmap()); }
 
-void TfrmLogo::imgEuroClick() { imgLogo->setBitmap(imgTemp->Bitmap()); }
+void TfrmLogo::imgEuroClick() { takePicture(imgTemp->Bitmap()); }
 
 void TfrmLogo::btnApplicaClick()
 {
-    // A failed save closes the dialog all the same; the logo stored before stays whole.
-    SalvaLogo(imgLogo->Bitmap(), ProgramFolder::File(LogoFile));
+    // A stored logo that could not be read (a passing read error, a picture too large) is
+    // not replaced by the built-in picture shown in its stead, unless the user picks that.
+    if (m_storedUnread) {
+        Close();
+        return;
+    }
+    // A logo that could not be stored is said so, and the dialog stays open with the
+    // picture, so that the user may free the disk or the folder and apply again.
+    if (!SalvaLogo(imgLogo->Bitmap(), ProgramFolder::File(LogoFile))) {
+        Msg::Error(WholeFile::ErroreScrittura(LogoFile));
+        return;
+    }
     Close();
 }
 
@@ -165,15 +190,9 @@ void TfrmLogo::btnAnnullaClick() { Close(); }
 
 bool TfrmLogo::SalvaLogo(const QImage& picture, const QString& path)
 {
-    QSaveFile file(path);
-    if (picture.isNull() || !file.open(QIODevice::WriteOnly))
+    if (picture.isNull())
         return false;
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(picture)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WholeFile::Write(path, [&](QIODevice& file) { return QImageWriter(&file, "bmp").write(picture); });
 }
 
 void ApriLogo(QWidget* owner)

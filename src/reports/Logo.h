@@ -25,6 +25,7 @@ protected:
 
 private:
     QImage m_bitmap;
+    QImage m_view; // the picture as fitted into the area, made at the first paint
 };
 
 // The laboratory logo dialog: shows "Logo.bmp" (or the built-in picture), lets the user
@@ -55,15 +56,20 @@ public:
     void btnApplicaClick();
     void btnAnnullaClick();
 
-    // Writes the picture as a BMP file in one piece: a failed save leaves the old file whole.
+    // Writes the picture as a BMP file; false when it could not be written whole.
     static bool SalvaLogo(const QImage& picture, const QString& path);
 
 protected:
     void FormShow() override;
 
 private:
-    // Loads a picture file into imgLogo; any failure shows the built-in picture.
-    void CaricaLogo(const QString& path);
+    // Loads a picture file into imgLogo; any failure shows the built-in picture (false).
+    bool CaricaLogo(const QString& path);
+    // Shows a picture the user has taken (chosen, erased, the built-in one).
+    void takePicture(const QImage& picture);
+
+    // "Logo.bmp" is there but could not be read, and the user has taken no other picture.
+    bool m_storedUnread = false;
 };
 
 extern TfrmLogo* frmLogo;

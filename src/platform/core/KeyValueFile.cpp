@@ -2,10 +2,10 @@
 
 #include "platform/core/Cp1252.h"
 #include "platform/core/Text.h"
+#include "platform/core/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -154,15 +154,6 @@ bool KeyValueFile::save() const
 {
     if (QFileInfo(m_path).isDir())
         return false;
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray bytes = serialize();
-    // The write is only buffered: a full disk shows up at the flush, and commit() would
-    // still put the cut temporary file in place of the old one.
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return WholeFile::Write(m_path, [&](QIODevice& f) { return f.write(bytes) == bytes.size(); });
 }
