@@ -172,14 +172,11 @@ bool TEdit::digitsOnly() const { return m_input->digitsOnly; }
 void TEdit::setStoredText(bool on) { m_input->storedText = on; }
 bool TEdit::storedText() const { return m_input->storedText; }
 
+// A hint just below the field, where the eye is; no box to close.
 void TEdit::refuse(const QString& character)
 {
-    m_refusal = Cp1252::HintNonMemorizzabile(character);
-    showRefusal();
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), Cp1252::HintNonMemorizzabile(character), this);
 }
-
-// Below the field, where the eye is; a tooltip goes at the next key or click.
-void TEdit::showRefusal() { QToolTip::showText(mapToGlobal(QPoint(0, height())), m_refusal, this); }
 
 void TEdit::replaceText(const QString& text)
 {
@@ -219,7 +216,6 @@ bool DigitsOnlyKey(const QKeyEvent* e)
 
 void TEdit::keyPressEvent(QKeyEvent* e)
 {
-    m_refusal.clear();
     if (OnKeyDown) {
         int key = e->key();
         QString keyChar = e->text();
@@ -245,11 +241,6 @@ void TEdit::keyReleaseEvent(QKeyEvent* e)
     QLineEdit::keyReleaseEvent(e);
     if (OnKeyUp && !e->isAutoRepeat())
         OnKeyUp(e->key());
-    // The release of the key closes any tooltip: the hint of its press comes back.
-    if (!m_refusal.isEmpty()) {
-        showRefusal();
-        m_refusal.clear();
-    }
 }
 
 void TEdit::focusInEvent(QFocusEvent* e)

@@ -7,11 +7,14 @@
 #include <functional>
 #include <vector>
 
+class LineInput;
+
 // An edit field with the handlers the windows hang on it. OnKeyDown sees the key and
 // its character first; clearing both swallows the key.
 //
 // What the user puts in (typed, pasted, dropped) stays on one line: line breaks and
-// tabs become blanks, a CR LF pair one blank. A paste goes in cut to the room left.
+// tabs become blanks, a CR LF pair one blank. setText is checked as a paste is; a
+// value read from a file or a record goes in whole through setValue.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -23,8 +26,8 @@ public:
     std::function<void()> OnExit;
     std::function<void()> OnChange;
 
-    // Typing and pasting stop at max characters; a value the program sets with
-    // setValue is shown whole, and no edit may make a longer one longer still.
+    // Typing stops at max characters and a paste is cut to the room left; a value the
+    // program sets with setValue is shown whole, and no edit makes a longer one longer.
     // (QLineEdit::setMaxLength would cut a value read from a file.)
     void setTypedLimit(int max);
     int typedLimit() const;
@@ -54,11 +57,9 @@ protected:
 
 private:
     void refuse(const QString& character);
-    void showRefusal();
 
     std::vector<std::function<void(bool)>> m_focusHooks;
-    class LineInput* m_input;
-    QString m_refusal; // the hint of a key press, shown again at its release
+    LineInput* m_input; // checks every change of the text
 };
 
 // A line edit the program does not build itself (a grid's cell editor): what the user
