@@ -11,10 +11,10 @@
 #include "reports/core/SchedaRapporto.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
+#include "support/Paste.h"
 #include "support/TestEnv.h"
 #include "templates/Parametri.h"
 
-#include <QClipboard>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -513,8 +513,7 @@ void TestAllegati::descriptionsTakeWhatTheCardHolds()
         QTest::sendKeyEvent(QTest::Click, desc, Qt::Key_unknown, QString::fromUtf8("≤"), Qt::NoModifier);
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(QString::fromUtf8("≤")));
-        QGuiApplication::clipboard()->setText(QString::fromUtf8("7\r\nprova → ok"));
-        QTest::keyClick(desc, Qt::Key_V, Qt::ControlModifier);
+        PasteWithKeys(desc, QString::fromUtf8("7\r\nprova → ok"));
         QCOMPARE(desc->text(), QStringLiteral("pH 7 prova  ok"));
         QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(QString::fromUtf8("→")));
         click(dlg->btnApplica);

@@ -12,8 +12,8 @@
 #include "shell/PartitaIva.h"
 #include "shell/core/Checkers.h"
 #include "support/TestEnv.h"
+#include "support/Paste.h"
 
-#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -601,8 +601,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, taken);
         open(Checker(which), QString(), [&](const Parts& p) {
-            QGuiApplication::clipboard()->setText(pasted);
-            QTest::keyClick(p.input, Qt::Key_V, Qt::ControlModifier);
+            PasteWithKeys(p.input, pasted);
             QCOMPARE(p.input->text(), taken);
             QTest::mouseClick(p.chiudi, Qt::LeftButton);
         });

@@ -14,6 +14,7 @@
 #include "shell/Iban.h"
 #include "shell/PartitaIva.h"
 #include "support/EveryControl.h"
+#include "support/Paste.h"
 #include "support/TestEnv.h"
 
 #include <QAction>
@@ -517,9 +518,7 @@ void TestClienti::digitsOnly()
 
     // A paste keeps its digits, cut to the room left.
     e->clear();
-    e->setFocus();
-    QGuiApplication::clipboard()->setText(QStringLiteral("4111 1111-1111\n1111 / 22"));
-    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    PasteWithKeys(e, QStringLiteral("4111 1111-1111\n1111 / 22"));
     QCOMPARE(e->text(), QStringLiteral("411111111111111122").left(e->typedLimit()));
 }
 
@@ -528,17 +527,12 @@ void TestClienti::pastedAndTypedText()
 {
     Session s;
     s.show();
-    auto paste = [](TEdit* e, const QString& text) {
-        e->setFocus();
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
-    };
     // A name over 50 characters copied with a line break in it, a fiscal code copied
     // with its line end.
     const QString name = QStringLiteral("Laboratorio Analisi Chimiche\r\ne Microbiologiche del Centro Italia");
-    paste(frmClienti->txtCliente, name);
+    PasteWithKeys(frmClienti->txtCliente, name);
     QCOMPARE(frmClienti->txtCliente->text(), QStringLiteral("Laboratorio Analisi Chimiche e Microbiologiche del"));
-    paste(frmClienti->txtCodFisc, QStringLiteral("rssmra80a01h501u\r\n"));
+    PasteWithKeys(frmClienti->txtCodFisc, QStringLiteral("rssmra80a01h501u\r\n"));
     QCOMPARE(frmClienti->txtCodFisc->text(), QStringLiteral("RSSMRA80A01H501U"));
 
     // A typed character the archive cannot hold is refused, and the field says which.

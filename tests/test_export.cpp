@@ -12,12 +12,12 @@
 #include "shell/Guida.h"
 #include "support/EveryControl.h"
 #include "support/FileSizeLimit.h"
+#include "support/Paste.h"
 #include "support/TestEnv.h"
 #include "templates/ExpParametri.h"
 #include "templates/Parametri.h"
 #include "templates/core/SchedaModello.h"
 
-#include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -500,8 +500,7 @@ private slots:
             QVERIFY(editor);
             QCOMPARE(editor->text(), index.data().toString());
             editor->selectAll();
-            QGuiApplication::clipboard()->setText(QString::fromUtf8("Via Roma 1\r\n00100 Roma\t😀"));
-            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            PasteWithKeys(editor, QString::fromUtf8("Via Roma 1\r\n00100 Roma\t😀"));
             QCOMPARE(editor->text(), QString::fromUtf8("Via Roma 1 00100 Roma 😀"));
             QTest::keyClick(editor, Qt::Key_Return);
             QCoreApplication::processEvents();

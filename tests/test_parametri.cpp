@@ -8,6 +8,7 @@
 #include "shell/Guida.h"
 #include "shell/core/TestiGuida.h"
 #include "support/EveryControl.h"
+#include "support/Paste.h"
 #include "support/TestEnv.h"
 #include "templates/Parametri.h"
 #include "templates/core/SchedaModello.h"
@@ -256,9 +257,7 @@ void TestParametri::typedAndPastedText()
     QCOMPARE(limite->text(), QStringLiteral(" 3,5"));
     // A paste over the limit's room goes in cut, on one line.
     TEdit* metodo = edit("txtMetodo01");
-    metodo->setFocus();
-    QGuiApplication::clipboard()->setText(QStringLiteral("UNI EN ISO\n9308-1:2017 ") + QString(120, QLatin1Char('x')));
-    QTest::keyClick(metodo, Qt::Key_V, Qt::ControlModifier);
+    PasteWithKeys(metodo, QStringLiteral("UNI EN ISO\n9308-1:2017 ") + QString(120, QLatin1Char('x')));
     QCOMPARE(metodo->text(), (QStringLiteral("UNI EN ISO 9308-1:2017 ") + QString(120, QLatin1Char('x'))).left(120));
     // Every field of the record drops from a paste what the code page cannot hold.
     for (const FieldDef& f : SchedaModello::Table().fields()) {

@@ -9,6 +9,7 @@
 #include "reports/core/SchedaRapporto.h"
 #include "shell/Avvio.h"
 #include "support/FileSizeLimit.h"
+#include "support/Paste.h"
 #include "support/TestEnv.h"
 
 #include <QCheckBox>
@@ -849,17 +850,12 @@ void TestRapporti::pastedAndTypedText()
 {
     Session s;
     s.show();
-    auto paste = [](TEdit* e, const QString& text) {
-        e->setFocus();
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
-    };
     for (TEdit* vat : {frmRapporti->txtPartitaIva, frmRapporti->txtPartitaIvaLab}) {
-        paste(vat, QStringLiteral("IT 012 345 678 90\r\n"));
+        PasteWithKeys(vat, QStringLiteral("IT 012 345 678 90\r\n"));
         QCOMPARE(vat->text(), QStringLiteral("01234567890"));
     }
     TEdit* lab = frmRapporti->txtLaboratorio;
-    paste(lab, QString::fromUtf8("Laboratorio\r\nAnalisi Ω"));
+    PasteWithKeys(lab, QString::fromUtf8("Laboratorio\r\nAnalisi Ω"));
     QCOMPARE(lab->text(), QStringLiteral("Laboratorio Analisi "));
     QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(QString::fromUtf8("Ω")));
     QToolTip::hideText();

@@ -20,6 +20,7 @@
 #include "shell/Calendario.h"
 #include "shell/Guida.h"
 #include "support/TestEnv.h"
+#include "support/Paste.h"
 
 namespace {
 
@@ -171,8 +172,7 @@ private slots:
         frmMenuRapporti->Show();
         TEdit* edit = frmMenuRapporti->txtAnnoPreventivi;
         edit->selectAll();
-        QGuiApplication::clipboard()->setText(pasted);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        PasteWithKeys(edit, pasted);
         QCOMPARE(edit->text(), year);
         QTest::mouseClick(frmMenuRapporti->btnApriPreventivi, Qt::LeftButton);
         QVERIFY(env->messages.isEmpty());
@@ -366,8 +366,7 @@ private slots:
         env->write(QStringLiteral("Labrivo.ini"), kBom + settings("7"));
         withNumerazione([](TfrmNumerazione* dlg) {
             dlg->txtInizio->selectAll();
-            QGuiApplication::clipboard()->setText(QStringLiteral("1.200\n"));
-            QTest::keyClick(dlg->txtInizio, Qt::Key_V, Qt::ControlModifier);
+            PasteWithKeys(dlg->txtInizio, QStringLiteral("1.200\n"));
             QCOMPARE(dlg->txtInizio->text(), QStringLiteral("1200"));
             QTest::mouseClick(dlg->btnApplica, Qt::LeftButton);
         });

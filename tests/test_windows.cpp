@@ -20,8 +20,8 @@
 #include "shell/Password.h"
 #include "shell/core/Crypt.h"
 #include "support/TestEnv.h"
+#include "support/Paste.h"
 
-#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -367,8 +367,7 @@ private slots:
         edit->setFocus();
         edit->setSelection(from, length);
         QToolTip::hideText();
-        QGuiApplication::clipboard()->setText(pasted);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        PasteWithKeys(edit, pasted);
         QCOMPARE(edit->text(), after);
         QCOMPARE(edit->cursorPosition(), caret);
         QCOMPARE(QToolTip::isVisible(), !hint.isEmpty());
