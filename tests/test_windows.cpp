@@ -384,6 +384,23 @@ private slots:
         QCOMPARE(edit->text(), after);
     }
 
+    // Undo brings back a longer value the program set, whole, tab and all.
+    void undoRestoresWholeValue()
+    {
+        QWidget window;
+        auto* edit = new TEdit(&window, QStringLiteral("txtProva"));
+        edit->setTypedLimit(5);
+        edit->setValue(QStringLiteral("123\t4567"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QString());
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("123\t4567"));
+    }
+
     // A character the code page cannot hold is refused as it is typed, and the hint by
     // the field names it; the field goes on taking what it can hold.
     void typedCharacterRefused_data()
