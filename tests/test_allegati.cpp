@@ -5,11 +5,13 @@
 #include "platform/Controls.h"
 #include "platform/FilePicker.h"
 #include "platform/Misc.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/ShortString.h"
 #include "reports/Rapporti.h"
 #include "reports/core/SchedaRapporto.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
+#include "support/Paste.h"
 #include "support/TestEnv.h"
 #include "templates/Parametri.h"
 
@@ -20,6 +22,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace {
 
@@ -122,6 +125,7 @@ private slots:
     void apriHandsQuotedPath();
     void annullaLeavesLabels();
     void applyTrimsAndKeepsLongTexts();
+    void descriptionsTakeWhatTheCardHolds();
     void pathsThatCannotBeStored_data();
     void pathsThatCannotBeStored();
     void tags_data();
@@ -501,6 +505,27 @@ void TestAllegati::applyTrimsAndKeepsLongTexts()
     });
     QCOMPARE(labels(frmRapporti),
              QStringList({"/srv/con spazi.pdf", "Analisi di   marzo", "", "", longPath, longDesc}));
+}
+
+// A description goes into the card's record: typed or pasted, it takes only what
+// windows-1252 holds, on one line.
+void TestAllegati::descriptionsTakeWhatTheCardHolds()
+{
+    Session s;
+    s.open([&](TfrmAllegaCartella* dlg) {
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        TEdit* desc = dlg->txtDesc01;
+        desc->setFocus();
+        QTest::keyClicks(desc, "pH ");
+        QTest::sendKeyEvent(QTest::Click, desc, Qt::Key_unknown, QString::fromUtf8("≤"), Qt::NoModifier);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(QString::fromUtf8("≤")));
+        PasteWithKeys(desc, QString::fromUtf8("7\r\nprova → ok"));
+        QCOMPARE(desc->text(), QStringLiteral("pH 7 prova  ok"));
+        QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(QString::fromUtf8("→")));
+        click(dlg->btnApplica);
+    });
+    QCOMPARE(labels(frmRapporti).at(1), QStringLiteral("pH 7 prova  ok"));
 }
 
 void TestAllegati::pathsThatCannotBeStored_data()

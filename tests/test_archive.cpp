@@ -507,6 +507,8 @@ private slots:
         QTest::newRow("accented") << QString::fromUtf8("Città") << cp("Città") << QString::fromUtf8("Città");
         QTest::newRow("euro and Y diaeresis") << QString::fromUtf8("€ Ÿ") << QByteArray("\x80 \x9F")
                                               << QString::fromUtf8("€ Ÿ");
+        QTest::newRow("outside the code page: refused as typed") << QString::fromUtf8("Łódź") << QByteArray("\xF3" "d")
+                                                                 << QString::fromUtf8("ód");
         QTest::newRow("full capacity") << QString(30, 'w') << QByteArray(30, 'w') << QString(30, 'w');
     }
     void typedTextEncoding()

@@ -12,6 +12,7 @@
 #include "shell/PartitaIva.h"
 #include "shell/core/Checkers.h"
 #include "support/TestEnv.h"
+#include "support/Paste.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -578,6 +579,32 @@ private slots:
             }
         });
         QCOMPARE(env->modalRuns, QStringList{dialog});
+    }
+
+    // A number copied in groups, or with its line end, goes in as its digits (a code
+    // on one line), cut to the room left.
+    void pastedNumbers_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("card in groups") << int(Carta) << "4111 1111 1111 1111\r\n" << "4111111111111111";
+        QTest::newRow("VAT number with its prefix") << int(PartitaIva) << "IT 012 345 678 90 12" << "01234567890";
+        QTest::newRow("fiscal code with its line end") << int(CodFisc) << "RSSMRA80A01H501U\r\n"
+                                                       << "RSSMRA80A01H501U";
+        QTest::newRow("IBAN on two lines") << int(Iban) << "IT60X0542811101\n000000123456"
+                                           << "IT60X0542811101 00000012345";
+    }
+    void pastedNumbers()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, pasted);
+        QFETCH(QString, taken);
+        open(Checker(which), QString(), [&](const Parts& p) {
+            PasteWithKeys(p.input, pasted);
+            QCOMPARE(p.input->text(), taken);
+            QTest::mouseClick(p.chiudi, Qt::LeftButton);
+        });
     }
 
     // A "4" typed in front of an 11-digit text at the limit is refused; deleting

@@ -5,6 +5,7 @@
 #include "customers/ComboEdit.h"
 #include "customers/core/SchedaCliente.h"
 #include "platform/Controls.h"
+#include "platform/core/Cp1252.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/Carta.h"
@@ -13,16 +14,19 @@
 #include "shell/Iban.h"
 #include "shell/PartitaIva.h"
 #include "support/EveryControl.h"
+#include "support/Paste.h"
 #include "support/TestEnv.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QToolTip>
 
 namespace {
 
@@ -147,6 +151,7 @@ private slots:
     void leavingCleans();
     void digitsOnly_data();
     void digitsOnly();
+    void pastedAndTypedText();
     void returnChainAndHighlight();
     void provinceFields();
     void provinceListKeepsHighlight_data();
@@ -512,6 +517,62 @@ void TestClienti::digitsOnly()
     QCOMPARE(e->text(), QStringLiteral("194"));
     QTest::keyClick(e, Qt::Key_Return);
     QCOMPARE(focusName(), kChain.at(kChain.indexOf(field) + 1));
+
+    // A paste keeps its digits, cut to the room left.
+    e->clear();
+    PasteWithKeys(e, QStringLiteral("4111 1111-1111\n1111 / 22"));
+    QCOMPARE(e->text(), QStringLiteral("411111111111111122").left(e->typedLimit()));
+}
+
+// What the user pastes or types goes in as far as the field and the record can hold it.
+void TestClienti::pastedAndTypedText()
+{
+    Session s;
+    s.show();
+    // A name over 50 characters copied with a line break in it, a fiscal code copied
+    // with its line end.
+    const QString name = QStringLiteral("Laboratorio Analisi Chimiche\r\ne Microbiologiche del Centro Italia");
+    PasteWithKeys(frmClienti->txtCliente, name);
+    QCOMPARE(frmClienti->txtCliente->text(), QStringLiteral("Laboratorio Analisi Chimiche e Microbiologiche del"));
+    PasteWithKeys(frmClienti->txtCodFisc, QStringLiteral("rssmra80a01h501u\r\n"));
+    QCOMPARE(frmClienti->txtCodFisc->text(), QStringLiteral("RSSMRA80A01H501U"));
+
+    // A typed character the archive cannot hold is refused, and the field says which.
+    TEdit* note = frmClienti->txtNote;
+    note->setFocus();
+    QTest::keyClicks(note, "pH ");
+    QTest::sendKeyEvent(QTest::Click, note, Qt::Key_unknown, QString::fromUtf8("≥"), Qt::NoModifier);
+    QTest::keyClicks(note, " 7");
+    QCOMPARE(note->text(), QStringLiteral("pH  7"));
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(QString::fromUtf8("≥")));
+
+    // Every field of the record: a paste loses what the code page cannot hold (a
+    // digit-only field keeps its digits), and Save stores what is shown.
+    auto digitsOnly = [](const Layout& l) {
+        return qstrcmp(l.control, "txtCarta") == 0 || qstrcmp(l.control, "txtPartitaIva") == 0;
+    };
+    for (const Layout& l : kLayout) {
+        auto* e = frmClienti->findChild<TEdit*>(QString::fromLatin1(l.control));
+        if (!e)
+            continue;
+        e->clear();
+        e->setFocus();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("1Ω2 €"));
+        e->paste();
+        const QString kept = digitsOnly(l) ? QStringLiteral("12") : QString::fromUtf8("12 €");
+        QVERIFY2(e->text() == kept.left(l.capacity), l.control);
+    }
+    click(frmClienti->cmdSalva);
+    const QByteArray record = s.env.read(Archive);
+    QCOMPARE(record.size(), S);
+    for (const Layout& l : kLayout) {
+        if (!frmClienti->findChild<TEdit*>(QString::fromLatin1(l.control)))
+            continue;
+        const QByteArray stored = digitsOnly(l) ? QByteArray("12") : QByteArray("12 \x80").left(l.capacity);
+        QVERIFY2(record.at(l.offset) == char(stored.size()), l.control);
+        QVERIFY2(record.mid(l.offset + 1, stored.size()) == stored, l.control);
+    }
 }
 
 // Return walks the 29 fields and comes back to the first, presses no button, and the

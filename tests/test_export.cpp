@@ -13,6 +13,7 @@
 #include "support/EveryControl.h"
 #include "support/FileSizeLimit.h"
 #include "support/NoNewFiles.h"
+#include "support/Paste.h"
 #include "support/TestEnv.h"
 #include "templates/ExpParametri.h"
 #include "templates/Parametri.h"
@@ -517,6 +518,32 @@ private slots:
         QVERIFY(env->read("Clienti.xls").contains("<td style=\"text-align: left;\">Roma</td>") == false);
         QVERIFY2(env->read("Clienti.xls").contains("<td style=\"text-align: left;\">" + cell + "</td>"),
                  env->read("Clienti.xls").mid(2000, 600).constData());
+    }
+
+    // A paste into a cell's editor goes in on one line; characters outside the code
+    // page stay, written by their number.
+    void pastedCellOnOneLine()
+    {
+        env->write("Clienti.pro", customer({{"ComuneRes", "Roma"}}));
+        env->answers = {true, false};
+        withClienti([&](TfrmExpClienti* w) {
+            QTableView* view = w->grdRecords;
+            const QModelIndex index = view->model()->index(0, columnNamed(w, "colComuneRes"));
+            view->setFocus();
+            view->setCurrentIndex(index);
+            QTest::keyClick(view, Qt::Key_F2);
+            auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(index));
+            QVERIFY(editor);
+            QCOMPARE(editor->text(), index.data().toString());
+            editor->selectAll();
+            PasteWithKeys(editor, QString::fromUtf8("Via Roma 1\r\n00100 Roma\t😀"));
+            QCOMPARE(editor->text(), QString::fromUtf8("Via Roma 1 00100 Roma 😀"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            click(w->cmdEsporta);
+        });
+        QVERIFY(env->read("Clienti.xls").contains(
+            "<td style=\"text-align: left;\">Via Roma 1 00100 Roma &#128512;</td>"));
     }
 
     // ---------------------------------------------------------------------------------

@@ -8,15 +8,18 @@
 #include "shell/Guida.h"
 #include "shell/core/TestiGuida.h"
 #include "support/EveryControl.h"
+#include "support/Paste.h"
 #include "support/TestEnv.h"
 #include "templates/Parametri.h"
 #include "templates/core/SchedaModello.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolTip>
 
 namespace {
 
@@ -98,6 +101,7 @@ private slots:
     void recordLayout();
     void saveWritesExactBytes();
     void saveTrimsAndCuts();
+    void typedAndPastedText();
     void loadSetsEveryControl();
     void newAndShowBlankEveryControl();
     void duplicateKeepsEveryControlButAttachments();
@@ -236,6 +240,41 @@ void TestParametri::saveTrimsAndCuts()
     QCOMPARE(edit("txtAnalisi")->text(), QStringLiteral("Metalli"));
     QCOMPARE(edit("txtCampione")->text(), QString::fromUtf8("Acqua di falda è"));
     QCOMPARE(edit("txtUM30")->text(), QString::fromUtf8("µg/L"));
+}
+
+// A limit typed with a character the archive cannot hold: the character is refused
+// as it is typed, and Save stores what the field shows.
+void TestParametri::typedAndPastedText()
+{
+    Session s;
+    s.show();
+    TEdit* limite = edit("txtLimite01");
+    limite->setFocus();
+    QTest::sendKeyEvent(QTest::Click, limite, Qt::Key_unknown, QString::fromUtf8("≥"), Qt::NoModifier);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(QString::fromUtf8("≥")));
+    QTest::keyClicks(limite, " 3,5");
+    QCOMPARE(limite->text(), QStringLiteral(" 3,5"));
+    // A paste over the limit's room goes in cut, on one line.
+    TEdit* metodo = edit("txtMetodo01");
+    PasteWithKeys(metodo, QStringLiteral("UNI EN ISO\n9308-1:2017 ") + QString(120, QLatin1Char('x')));
+    QCOMPARE(metodo->text(), (QStringLiteral("UNI EN ISO 9308-1:2017 ") + QString(120, QLatin1Char('x'))).left(120));
+    // Every field of the record drops from a paste what the code page cannot hold.
+    for (const FieldDef& f : SchedaModello::Table().fields()) {
+        if (f.control == QLatin1String("txtLimite01") || f.control == QLatin1String("txtMetodo01"))
+            continue;
+        if (auto* e = frmParametri->findChild<TEdit*>(f.control)) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8("Ω€😀"));
+            e->paste();
+            QVERIFY2(e->text() == QString::fromUtf8("€"), qPrintable(f.control));
+        }
+    }
+    click(frmParametri->cmdSalva);
+    QCOMPARE(s.env.last().text, QString::fromUtf8("La scheda corrente è stata inserita in archivio."));
+    const QByteArray file = s.env.read(Archive);
+    QCOMPARE(file.mid(515, 31), Field(QStringLiteral("3,5"), 30));
+    QCOMPARE(file.mid(363, 121), Field(metodo->text(), 120));
+    QCOMPARE(file.mid(0, 2), QByteArray("\x01\x80"));
 }
 
 void TestParametri::loadSetsEveryControl()

@@ -3,17 +3,21 @@
 #include "common/core/RecordTable.h"
 #include "platform/Controls.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/ShortString.h"
 #include "reports/Rapporti.h"
 #include "reports/core/SchedaRapporto.h"
 #include "shell/Avvio.h"
 #include "support/FileSizeLimit.h"
+#include "support/Paste.h"
 #include "support/TestEnv.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace {
 
@@ -122,6 +126,7 @@ private slots:
     void returnChainAndDateFields();
     void tabOrderOfGeneralPage();
     void digitOnlyAndCleanedFields();
+    void pastedAndTypedText();
     void highlightRecolours();
     void timeOfReceipt_data();
     void timeOfReceipt();
@@ -863,6 +868,39 @@ void TestRapporti::digitOnlyAndCleanedFields()
     QCOMPARE(frmRapporti->txtCliente->text(), QStringLiteral("acme "));
     QTest::keyClicks(frmRapporti->txtRisultato[0], "abc");
     QCOMPARE(frmRapporti->txtRisultato[0]->text(), QStringLiteral("abc"));
+}
+
+// The report's fields and the laboratory data take only what the record and the
+// settings file can hold; the VAT numbers keep the digits of a paste.
+void TestRapporti::pastedAndTypedText()
+{
+    Session s;
+    s.show();
+    for (TEdit* vat : {frmRapporti->txtPartitaIva, frmRapporti->txtPartitaIvaLab}) {
+        PasteWithKeys(vat, QStringLiteral("IT 012 345 678 90\r\n"));
+        QCOMPARE(vat->text(), QStringLiteral("01234567890"));
+    }
+    TEdit* lab = frmRapporti->txtLaboratorio;
+    PasteWithKeys(lab, QString::fromUtf8("Laboratorio\r\nAnalisi Ω"));
+    QCOMPARE(lab->text(), QStringLiteral("Laboratorio Analisi "));
+    QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(QString::fromUtf8("Ω")));
+    QToolTip::hideText();
+    typeAccented(lab, QChar(0x2265));
+    QCOMPARE(lab->text(), QStringLiteral("Laboratorio Analisi "));
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(QString::fromUtf8("≥")));
+
+    const QStringList digitFields = {QStringLiteral("txtPartitaIva"), QStringLiteral("txtPartitaIvaLab")};
+    for (const FieldDef& f : SchedaRapporto::Table().fields()) {
+        auto* e = frmRapporti->findChild<TEdit*>(f.control);
+        if (!e)
+            continue;
+        e->clear();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("Ω1€"));
+        e->paste();
+        const QString kept = digitFields.contains(f.control) ? QStringLiteral("1") : QString::fromUtf8("1€");
+        QVERIFY2(e->text() == kept.left(f.capacity), qPrintable(f.control));
+    }
 }
 
 void TestRapporti::highlightRecolours()

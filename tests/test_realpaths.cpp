@@ -261,7 +261,8 @@ private:
             auto* e = window.value(QLatin1String(cls))->findChild<TEdit*>(QLatin1String(edit));
             return e ? e->typedLimit() : -1;
         };
-        // Card windows: every edit's length is its field's capacity.
+        // Card windows: every edit's length is its field's capacity, and it takes only
+        // what the record can hold.
         const QList<QPair<QString, const RecordTable*>> cards = {
             {QStringLiteral("TfrmRapporti"), &SchedaRapporto::Table()},
             {QStringLiteral("TfrmClienti"), &SchedaCliente::Table()},
@@ -271,7 +272,8 @@ private:
                 continue;
             for (const FieldDef& f : table->fields()) {
                 if (auto* e = window.value(cls)->findChild<TEdit*>(f.control))
-                    QVERIFY2(e->typedLimit() == f.capacity, qPrintable(cls + QLatin1Char(' ') + f.control));
+                    QVERIFY2(e->typedLimit() == f.capacity && e->storedText(),
+                             qPrintable(cls + QLatin1Char(' ') + f.control));
             }
         }
         // Single fields: the window, its edit, the length its handler sets.
@@ -287,8 +289,10 @@ private:
             if (classes.contains(QLatin1String(f.cls)))
                 QVERIFY2(typedLimit(f.cls, f.edit) == f.limit, f.cls);
         }
-        if (classes.contains(QStringLiteral("TfrmMenuRapporti")))
-            QCOMPARE(frmMenuRapporti->txtAnnoPreventivi->maxLength(), 4);
+        if (classes.contains(QStringLiteral("TfrmMenuRapporti"))) {
+            QCOMPARE(frmMenuRapporti->txtAnnoPreventivi->typedLimit(), 4);
+            QVERIFY(frmMenuRapporti->txtAnnoPreventivi->digitsOnly());
+        }
         if (classes.contains(QStringLiteral("TfrmCalendario")))
             QCOMPARE(frmCalendario->calAppuntamenti->selectedDate(), Clock::Today());
     }

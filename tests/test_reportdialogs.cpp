@@ -20,6 +20,7 @@
 #include "shell/Calendario.h"
 #include "shell/Guida.h"
 #include "support/TestEnv.h"
+#include "support/Paste.h"
 
 namespace {
 
@@ -152,6 +153,30 @@ private slots:
         year->clear();
         keys.simulate(year);
         QCOMPARE(year->text(), expected);
+    }
+
+    // A pasted year keeps its digits, cut to four: a year copied with its line end,
+    // or written with blanks, opens its archive.
+    void yearPasted_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("year");
+        QTest::newRow("with its line end") << "2027\r\n" << "2027";
+        QTest::newRow("with words and blanks") << "anno 20 27" << "2027";
+        QTest::newRow("cut to four digits") << "20271231" << "2027";
+    }
+    void yearPasted()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, year);
+        frmMenuRapporti->Show();
+        TEdit* edit = frmMenuRapporti->txtAnnoPreventivi;
+        edit->selectAll();
+        PasteWithKeys(edit, pasted);
+        QCOMPARE(edit->text(), year);
+        QTest::mouseClick(frmMenuRapporti->btnApriPreventivi, Qt::LeftButton);
+        QVERIFY(env->messages.isEmpty());
+        QCOMPARE(frmRapporti->lblFile->text(), ProgramFolder::Path() + year + QStringLiteral(".rap"));
     }
 
     void yearReturnMovesToApri()
@@ -333,6 +358,19 @@ private slots:
             QTest::keyClick(dlg->btnApplica, Qt::Key_Enter);
             QVERIFY(!dlg->isVisible());
         });
+    }
+
+    // A pasted start number keeps its digits and is stored as shown.
+    void startNumberPasted()
+    {
+        env->write(QStringLiteral("Labrivo.ini"), kBom + settings("7"));
+        withNumerazione([](TfrmNumerazione* dlg) {
+            dlg->txtInizio->selectAll();
+            PasteWithKeys(dlg->txtInizio, QStringLiteral("1.200\n"));
+            QCOMPARE(dlg->txtInizio->text(), QStringLiteral("1200"));
+            QTest::mouseClick(dlg->btnApplica, Qt::LeftButton);
+        });
+        QCOMPARE(env->read(QStringLiteral("Labrivo.ini")), kBom + settings("1200"));
     }
 
     // A longer start number from the settings file is shown whole, but typing or

@@ -1,7 +1,7 @@
 // What every window does with the keyboard and the screen: Return on a focused
 // button, the focus frame, key-release transforms keeping the caret, fixed layouts
-// that scroll or centre, values from files shown whole, and no close handler once
-// the program has begun to end.
+// that scroll or centre, values from files shown whole, what a paste leaves in an
+// edit, and no close handler once the program has begun to end.
 #include <QtTest>
 
 #include "common/core/RecordTable.h"
@@ -10,6 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Messages.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/ShortString.h"
 #include "reports/MenuRapporti.h"
 #include "reports/Rapporti.h"
@@ -21,11 +22,13 @@
 #include "shell/core/Crypt.h"
 #include "templates/Parametri.h"
 #include "support/TestEnv.h"
+#include "support/Paste.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 #include <memory>
 
 namespace {
@@ -446,6 +449,148 @@ private slots:
         QCOMPARE(frmRapporti->txtLaboratorio->text(), longName);
         frmRapporti->Close();
         QVERIFY(area.env.read(QStringLiteral("Labrivo.ini")).contains("Denominazione=" + longName.toUtf8() + "\n"));
+    }
+
+    // A paste goes in cut to the room left, on one line; a digit-only field keeps its
+    // digits; a stored field drops what windows-1252 cannot hold and names the first.
+    void pasteIntoEdit_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("kind"); // "", "digits" or "stored"
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("from"); // the selection the paste replaces, or the caret
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("hint"); // the character named, or none
+        const QString none;
+        QTest::newRow("line end becomes a blank") << 50 << none << none << 0 << 0 << "Via Roma 1\n00100 Roma"
+                                                  << "Via Roma 1 00100 Roma" << 21 << none;
+        QTest::newRow("CR LF is one blank, CR and tab one each") << 50 << none << none << 0 << 0 << "a\r\nb\rc\td"
+                                                                  << "a b c d" << 7 << none;
+        QTest::newRow("cut to the room left") << 10 << none << "abcdef" << 6 << 0 << "123456789" << "abcdef1234"
+                                              << 10 << none;
+        QTest::newRow("fiscal code with its line end") << 16 << none << none << 0 << 0 << "RSSMRA80A01H501U\r\n"
+                                                       << "RSSMRA80A01H501U" << 16 << none;
+        QTest::newRow("name over the limit") << 50 << none << none << 0 << 0 << QString(60, QLatin1Char('n'))
+                                             << QString(50, QLatin1Char('n')) << 50 << none;
+        QTest::newRow("inside the text") << 6 << none << "abef" << 2 << 0 << "cd\n" << "abcdef" << 4 << none;
+        QTest::newRow("over a selection") << 11 << none << "hello world" << 6 << 5 << "there\n!" << "hello there"
+                                          << 11 << none;
+        QTest::newRow("card number in groups") << 30 << "digits" << none << 0 << 0 << "4111 1111 1111 1111"
+                                               << "4111111111111111" << 16 << none;
+        QTest::newRow("digits cut to the room") << 11 << "digits" << "0" << 1 << 0 << "IT 123-456-789-012"
+                                                << "01234567890" << 11 << none;
+        QTest::newRow("no digit changes nothing") << 11 << "digits" << "12" << 1 << 0 << "abc" << "12" << 1 << none;
+        QTest::newRow("stored: outside the code page dropped") << 30 << "stored" << none << 0 << 0
+                                                               << QString::fromUtf8("≥ 3,5 Ω") << " 3,5 " << 5
+                                                               << QString::fromUtf8("≥");
+        QTest::newRow("stored: an emoji is one character") << 30 << "stored" << "ab" << 1 << 0
+                                                           << QString::fromUtf8("x😀y") << "axyb" << 3
+                                                           << QString::fromUtf8("😀");
+        QTest::newRow("stored: euro and accents kept") << 30 << "stored" << none << 0 << 0
+                                                       << QString::fromUtf8("€ 5 più") << QString::fromUtf8("€ 5 più")
+                                                       << 7 << none;
+        QTest::newRow("stored: nothing storable changes nothing") << 30 << "stored" << "ab" << 1 << 0
+                                                                   << QString::fromUtf8("Ω") << "ab" << 1
+                                                                   << QString::fromUtf8("Ω");
+        QTest::newRow("not stored keeps every character") << 30 << none << none << 0 << 0
+                                                          << QString::fromUtf8("≥ 3,5 😀") << QString::fromUtf8("≥ 3,5 😀")
+                                                          << 8 << none;
+        QTest::newRow("a longer value set by the program grows no longer") << 5 << none << "1234567" << 7 << 0
+                                                                           << "89" << "1234567" << 7 << none;
+        QTest::newRow("a longer value: a paste over a selection takes its room") << 5 << none << "1234567" << 4
+                                                                                 << 3 << "abcd" << "1234abc" << 7
+                                                                                 << none;
+    }
+    void pasteIntoEdit()
+    {
+        QFETCH(int, limit);
+        QFETCH(QString, kind);
+        QFETCH(QString, before);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(int, caret);
+        QFETCH(QString, hint);
+        QWidget window;
+        auto* edit = new TEdit(&window, QStringLiteral("txtProva"));
+        edit->setGeometry(10, 10, 300, 24);
+        edit->setTypedLimit(limit);
+        edit->setDigitsOnly(kind == QLatin1String("digits"));
+        edit->setStoredText(kind == QLatin1String("stored"));
+        edit->setValue(before);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        edit->setSelection(from, length);
+        QToolTip::hideText();
+        PasteWithKeys(edit, pasted);
+        QCOMPARE(edit->text(), after);
+        QCOMPARE(edit->cursorPosition(), caret);
+        QCOMPARE(QToolTip::isVisible(), !hint.isEmpty());
+        if (!hint.isEmpty())
+            QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(hint));
+        // Shift+Insert, the context menu and a drop take the same way.
+        edit->setValue(before);
+        edit->setSelection(from, length);
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(edit->text(), after);
+        edit->setValue(before);
+        edit->setSelection(from, length);
+        edit->paste();
+        QCOMPARE(edit->text(), after);
+    }
+
+    // Undo brings back a longer value the program set, whole, tab and all.
+    void undoRestoresWholeValue()
+    {
+        QWidget window;
+        auto* edit = new TEdit(&window, QStringLiteral("txtProva"));
+        edit->setTypedLimit(5);
+        edit->setValue(QStringLiteral("123\t4567"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QString());
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("123\t4567"));
+    }
+
+    // A character the code page cannot hold is refused as it is typed, and the hint by
+    // the field names it; the field goes on taking what it can hold.
+    void typedCharacterRefused_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::newRow("greater or equal") << QString::fromUtf8("≥");
+        QTest::newRow("omega") << QString::fromUtf8("Ω");
+        QTest::newRow("emoji") << QString::fromUtf8("😀");
+    }
+    void typedCharacterRefused()
+    {
+        QFETCH(QString, character);
+        QWidget window;
+        auto* edit = new TEdit(&window, QStringLiteral("txtProva"));
+        edit->setGeometry(10, 10, 300, 24);
+        edit->setTypedLimit(30);
+        edit->setStoredText(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        QTest::keyClicks(edit, "ab");
+        QTest::keyClick(edit, Qt::Key_Left);
+        QToolTip::hideText();
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, character, Qt::NoModifier);
+        QCOMPARE(edit->text(), QStringLiteral("ab"));
+        QCOMPARE(edit->cursorPosition(), 1);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(character));
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUtf8("€"), Qt::NoModifier);
+        QCOMPARE(edit->text(), QString::fromUtf8("a€b"));
     }
 
     // The desktop's Quit while the change window's success notice is shown: the

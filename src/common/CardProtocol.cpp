@@ -84,8 +84,10 @@ void CardProtocol::setValue(const FieldDef& f, const QString& v)
 void CardProtocol::applyMaxLengths()
 {
     for (const FieldDef& f : m_table.fields()) {
-        if (auto* edit = qobject_cast<TEdit*>(control(f)))
+        if (auto* edit = qobject_cast<TEdit*>(control(f))) {
             edit->setTypedLimit(f.capacity);
+            edit->setStoredText(true);
+        }
         else if (auto* line = qobject_cast<QLineEdit*>(control(f)))
             line->setMaxLength(f.capacity);
     }

@@ -50,7 +50,8 @@ public:
     // The template window reports a failed Duplicate as a warning.
     void setDuplicateErrorAsWarning(bool warning) { m_duplicateWarning = warning; }
 
-    // Sets each edit's maximum length to its field's capacity.
+    // Sets each edit's maximum length to its field's capacity, and has it take only
+    // what the record can hold.
     void applyMaxLengths();
 
     // Blank card: every edit and label of the table emptied, boxes cleared, no number.

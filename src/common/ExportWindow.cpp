@@ -16,7 +16,9 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 // The grid's cells as the view asks for them: the row number, then the grid's texts,
 // decoded only for the cells on screen.
@@ -86,6 +88,28 @@ private:
     const std::vector<ExportColumn>& m_columns;
 };
 
+// A cell's editor keeps what the user puts in on one line; the text the cell holds
+// goes into the editor whole.
+class ExportCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            KeepOnOneLine(line);
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            SetWhole(line, index.data(Qt::EditRole).toString());
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+};
+
 void ExportTable::commitEditing()
 {
     if (state() != EditingState)
@@ -149,6 +173,7 @@ TExportWindow::TExportWindow(QWidget* owner, ExportSetup setup)
     grdRecords->setGeometry(10, 90, ClientWidth - 20, 418);
     m_model = new ExportGridModel(this, m_grid, m_setup.columns);
     grdRecords->setModel(m_model);
+    grdRecords->setItemDelegate(new ExportCellDelegate(grdRecords));
     grdRecords->setAlternatingRowColors(true);
     grdRecords->setWordWrap(false);
     grdRecords->setSelectionBehavior(QAbstractItemView::SelectItems);

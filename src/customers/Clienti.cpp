@@ -380,16 +380,13 @@ void TfrmClienti::wireEdits()
             "background: #ffff00; border: 2px solid; border-radius: 3px;"
             " border-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffff00, stop: 1 #ffffff);"));
         clearsHint(eff); // its rim around the field is background
-        const bool digits = edit == txtCarta || edit == txtPartitaIva;
-        edit->OnKeyDown = [next, digits](int& key, QString& keyChar) {
+        edit->setDigitsOnly(edit == txtCarta || edit == txtPartitaIva);
+        edit->OnKeyDown = [next](int& key, QString& keyChar) {
             if (IsReturn(key)) {
                 next->setFocus();
                 key = 0;
                 keyChar.clear();
-                return;
             }
-            if (digits)
-                DigitsOnlyKey(key, keyChar);
         };
     }
     QWidget* previous = txtCliente;

@@ -1,67 +1,182 @@
 #include "platform/Controls.h"
 
+#include "platform/core/Cp1252.h"
 #include "platform/core/Text.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QValidator>
 
-class TEdit::TypedLimit : public QValidator {
+namespace {
+
+bool IsLineBreak(QChar c)
+{
+    switch (c.unicode()) {
+    case '\n':
+    case '\r':
+    case '\t':
+    case '\v':
+    case '\f':
+    case 0x85:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+} // namespace
+
+// Sees every change of its edit and rewrites the part the change put in: the text
+// between what it kept of the old text at both ends (the end is at the caret). What
+// the program sets whole (setting) passes untouched.
+class LineInput : public QValidator {
 public:
-    TypedLimit(QLineEdit* edit, int max)
+    explicit LineInput(QLineEdit* edit)
         : QValidator(edit)
-        , m_max(max)
         , m_last(edit->text())
     {
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
     }
-    // While the program sets a value it is accepted whole: the edit undoes a refused
-    // change only while its current text was accepted, so a long text refused here
-    // would leave every later edit unchecked.
-    bool setting = false;
-    int max() const { return m_max; }
-    State validate(QString& input, int&) const override
+    static LineInput* of(QLineEdit* edit)
     {
-        return setting || input.size() <= m_max || input.size() <= m_last.size() ? Acceptable : Invalid;
+        return dynamic_cast<LineInput*>(const_cast<QValidator*>(edit->validator()));
+    }
+
+    int max = -1; // the typed limit, none when negative
+    bool digitsOnly = false;
+    bool storedText = false;
+    bool setting = false;
+    std::function<void(const QString& character)> refused;
+
+    State validate(QString& input, int& pos) const override
+    {
+        if (setting)
+            return Acceptable;
+        const int caret = qBound(0, pos, int(input.size()));
+        int suffix = 0;
+        const int suffixRoom = qMin(int(input.size()) - caret, int(m_last.size()));
+        while (suffix < suffixRoom && input.at(input.size() - 1 - suffix) == m_last.at(m_last.size() - 1 - suffix))
+            ++suffix;
+        int prefix = 0;
+        const int prefixRoom = qMin(input.size(), m_last.size()) - suffix;
+        while (prefix < prefixRoom && input.at(prefix) == m_last.at(prefix))
+            ++prefix;
+        const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
+
+        QString refusedCharacter;
+        QString put = filter(inserted, refusedCharacter);
+        // A value the program set longer than the limit is never made longer.
+        if (max >= 0) {
+            const int room = qMax(0, qMax(max, int(m_last.size())) - (prefix + suffix));
+            if (put.size() > room) {
+                int cut = room;
+                if (cut > 0 && put.at(cut - 1).isHighSurrogate())
+                    --cut;
+                put.truncate(cut);
+            }
+        }
+        if (!refusedCharacter.isEmpty() && refused)
+            refused(refusedCharacter);
+        if (put == inserted)
+            return Acceptable;
+        input = input.left(prefix) + put + input.right(suffix);
+        pos = prefix + int(put.size());
+        // Nothing of the change is left: the edit takes back the change and its caret.
+        return input == m_last ? Invalid : Acceptable;
     }
 
 private:
-    int m_max;
-    QString m_last; // the text before the edit being checked
+    QString filter(const QString& s, QString& refusedCharacter) const
+    {
+        QString out;
+        out.reserve(s.size());
+        for (int i = 0; i < s.size(); ++i) {
+            QChar c = s.at(i);
+            if (IsLineBreak(c)) {
+                // A line end is one break, whichever way it is written.
+                if (c == QLatin1Char('\r') && i + 1 < s.size() && s.at(i + 1) == QLatin1Char('\n'))
+                    ++i;
+                c = QLatin1Char(' ');
+            }
+            if (digitsOnly) {
+                if (IsDigit(c))
+                    out += c;
+                continue;
+            }
+            if (storedText && Cp1252::CodeOf(c) < 0) {
+                const QString whole = Cp1252::CharacterAt(s, i);
+                if (refusedCharacter.isEmpty())
+                    refusedCharacter = whole;
+                i += int(whole.size()) - 1;
+                continue;
+            }
+            out += c;
+        }
+        return out;
+    }
+
+    QString m_last; // the text before the change being checked
 };
+
+void KeepOnOneLine(QLineEdit* edit)
+{
+    if (!LineInput::of(edit))
+        edit->setValidator(new LineInput(edit));
+}
+
+void SetWhole(QLineEdit* edit, const QString& text)
+{
+    if (edit->maxLength() < text.size())
+        edit->setMaxLength(int(text.size()));
+    LineInput* input = LineInput::of(edit);
+    if (input)
+        input->setting = true;
+    edit->setText(text);
+    if (input)
+        input->setting = false;
+}
 
 TEdit::TEdit(QWidget* parent, const QString& name)
     : QLineEdit(parent)
+    , m_input(new LineInput(this))
 {
     setObjectName(name);
+    setValidator(m_input);
+    m_input->refused = [this](const QString& character) { refuse(character); };
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
             OnChange();
     });
 }
 
+// The limit is the validator's: QLineEdit's own maximum length would cut a value
+// read from a file, and would cut a paste before its line breaks and blanks are seen.
 void TEdit::setTypedLimit(int max)
 {
-    setMaxLength(32767);
-    if (m_limit)
-        delete m_limit;
-    m_limit = new TypedLimit(this, max);
-    setValidator(m_limit);
+    setMaxLength(qMax(32767, maxLength()));
+    m_input->max = max;
 }
 
-int TEdit::typedLimit() const { return m_limit ? m_limit->max() : maxLength(); }
+int TEdit::typedLimit() const { return m_input->max >= 0 ? m_input->max : maxLength(); }
 
-void TEdit::setValue(const QString& text)
+void TEdit::setValue(const QString& text) { SetWhole(this, text); }
+
+void TEdit::setDigitsOnly(bool on) { m_input->digitsOnly = on; }
+bool TEdit::digitsOnly() const { return m_input->digitsOnly; }
+void TEdit::setStoredText(bool on) { m_input->storedText = on; }
+bool TEdit::storedText() const { return m_input->storedText; }
+
+// A hint just below the field, where the eye is; no box to close.
+void TEdit::refuse(const QString& character)
 {
-    if (maxLength() < text.size())
-        setMaxLength(qMax(32767, int(text.size())));
-    if (m_limit)
-        m_limit->setting = true;
-    setText(text);
-    if (m_limit)
-        m_limit->setting = false;
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), Cp1252::HintNonMemorizzabile(character), this);
 }
 
 void TEdit::replaceText(const QString& text)
@@ -84,6 +199,22 @@ void UpperCaseAtKeyUp(TEdit* edit)
     edit->OnKeyUp = [edit](int) { edit->replaceText(Text::UpperAZ(Text::Trim(edit->text()))); };
 }
 
+namespace {
+
+// The keys a number-only field lets through.
+bool DigitsOnlyKey(const QKeyEvent* e)
+{
+    const int key = e->key();
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right)
+        return true;
+    if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut))
+        return true;
+    const QString text = e->text();
+    return text.size() == 1 && IsDigit(text.at(0));
+}
+
+} // namespace
+
 void TEdit::keyPressEvent(QKeyEvent* e)
 {
     if (OnKeyDown) {
@@ -95,7 +226,15 @@ void TEdit::keyPressEvent(QKeyEvent* e)
             return;
         }
     }
+    if (m_input->digitsOnly && !DigitsOnlyKey(e)) {
+        e->accept();
+        return;
+    }
+    // Undo and redo bring back texts the field held before, whole.
+    const bool restoring = e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo);
+    m_input->setting = restoring;
     QLineEdit::keyPressEvent(e);
+    m_input->setting = false;
 }
 
 void TEdit::keyReleaseEvent(QKeyEvent* e)
@@ -146,16 +285,6 @@ QFrame* StyledFrame(QWidget* parent, const QString& name, const QRect& geometry,
     f->setGeometry(geometry);
     f->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(name, style));
     return f;
-}
-
-void DigitsOnlyKey(int& key, QString& keyChar)
-{
-    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right)
-        return;
-    if (keyChar.size() == 1 && keyChar.at(0) >= QLatin1Char('0') && keyChar.at(0) <= QLatin1Char('9'))
-        return;
-    key = 0;
-    keyChar.clear();
 }
 
 TPicture::TPicture(QWidget* parent, const QString& name, const QPixmap& pixmap)

@@ -7,8 +7,14 @@
 #include <functional>
 #include <vector>
 
+class LineInput;
+
 // An edit field with the handlers the windows hang on it. OnKeyDown sees the key and
 // its character first; clearing both swallows the key.
+//
+// What the user puts in (typed, pasted, dropped) stays on one line: line breaks and
+// tabs become blanks, a CR LF pair one blank. setText is checked as a paste is; a
+// value read from a file or a record goes in whole through setValue.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -20,8 +26,8 @@ public:
     std::function<void()> OnExit;
     std::function<void()> OnChange;
 
-    // Typing and pasting stop at max characters; a value the program sets with
-    // setValue is shown whole, and no edit may make a longer one longer still.
+    // Typing stops at max characters and a paste is cut to the room left; a value the
+    // program sets with setValue is shown whole, and no edit makes a longer one longer.
     // (QLineEdit::setMaxLength would cut a value read from a file.)
     void setTypedLimit(int max);
     int typedLimit() const;
@@ -30,6 +36,15 @@ public:
     // Replaces the text after a key (upper-casing, trimming) keeping the caret after
     // the character just typed.
     void replaceText(const QString& text);
+
+    // Number-only field: digits, Backspace, Delete and the Left and Right arrows pass
+    // (and the clipboard keys); every other key is swallowed; a paste keeps its digits.
+    void setDigitsOnly(bool on);
+    bool digitsOnly() const;
+    // The text is stored in windows-1252 (a record, a settings file): a character the
+    // code page cannot hold is refused, typed or pasted, and a hint by the field names it.
+    void setStoredText(bool on);
+    bool storedText() const;
 
     // Runs before OnEnter / OnExit with true / false (the focus highlights use it).
     void addFocusHook(std::function<void(bool focused)> hook) { m_focusHooks.push_back(std::move(hook)); }
@@ -41,10 +56,17 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    class TypedLimit;
+    void refuse(const QString& character);
+
     std::vector<std::function<void(bool)>> m_focusHooks;
-    TypedLimit* m_limit = nullptr;
+    LineInput* m_input; // checks every change of the text
 };
+
+// A line edit the program does not build itself (a grid's cell editor): what the user
+// puts in stays on one line, as in a TEdit.
+void KeepOnOneLine(QLineEdit* edit);
+// Sets a value read from a file or a record on such an edit, whole.
+void SetWhole(QLineEdit* edit, const QString& text);
 
 // Key-release transforms of fiscal codes, IBANs and province codes: the text trimmed
 // with a-z upper-cased, the caret kept where the user is typing.
@@ -59,10 +81,6 @@ QLabel* HiddenLabel(QWidget* parent, const QString& name, const QString& text = 
 // A rectangle painted by a style sheet ("background: ...; border: ...").
 class QFrame;
 QFrame* StyledFrame(QWidget* parent, const QString& name, const QRect& geometry, const QString& style);
-
-// Number-only fields: digits, Backspace, Delete and the Left and Right arrows pass;
-// any other key is swallowed (key and character cleared).
-void DigitsOnlyKey(int& key, QString& keyChar);
 
 // A picture that may be clicked (hand cursor) and may carry a one-line hint.
 class TPicture : public QLabel {

@@ -106,7 +106,11 @@ TfrmMenuRapporti::TfrmMenuRapporti(QWidget* owner)
     FormCreate();
 }
 
-void TfrmMenuRapporti::FormCreate() { txtAnnoPreventivi->setMaxLength(4); }
+void TfrmMenuRapporti::FormCreate()
+{
+    txtAnnoPreventivi->setTypedLimit(4);
+    txtAnnoPreventivi->setDigitsOnly(true);
+}
 
 void TfrmMenuRapporti::FormShow()
 {
@@ -121,9 +125,7 @@ void TfrmMenuRapporti::txtAnnoPreventiviKeyDown(int& key, QString& keyChar)
         btnApriPreventivi->setFocus();
         key = 0;
         keyChar.clear();
-        return;
     }
-    DigitsOnlyKey(key, keyChar);
 }
 
 void TfrmMenuRapporti::btnApriPreventiviClick()

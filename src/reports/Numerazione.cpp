@@ -123,6 +123,7 @@ void TfrmNumerazione::FormCreate()
     // Typing and pasting stop at five characters; a longer value stored in the
     // settings file is shown whole.
     txtInizio->setTypedLimit(kMaxCifre);
+    txtInizio->setDigitsOnly(true);
 }
 
 void TfrmNumerazione::FormShow()
@@ -152,9 +153,7 @@ void TfrmNumerazione::txtInizioKeyDown(int& key, QString& keyChar)
         btnApplica->setFocus();
         key = 0;
         keyChar.clear();
-        return;
     }
-    DigitsOnlyKey(key, keyChar);
 }
 
 void TfrmNumerazione::btnApplicaClick()

@@ -551,23 +551,15 @@ void TfrmRapporti::wireGeneralEdits()
         TEdit* edit = aid.edit;
         Highlight::Background(edit, aid.rest);
         TEdit* next = aid.next;
+        edit->setDigitsOnly(aid.kind == Kind::Digits);
         switch (aid.kind) {
         case Kind::Plain:
-            edit->OnKeyDown = [next](int& key, QString& keyChar) {
-                if (IsReturn(key)) {
-                    next->setFocus();
-                    SwallowKey(key, keyChar);
-                }
-            };
-            break;
         case Kind::Digits:
             edit->OnKeyDown = [next](int& key, QString& keyChar) {
                 if (IsReturn(key)) {
                     next->setFocus();
                     SwallowKey(key, keyChar);
-                    return;
                 }
-                DigitsOnlyKey(key, keyChar);
             };
             break;
         case Kind::Date: {

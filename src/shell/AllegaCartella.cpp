@@ -133,6 +133,7 @@ void TfrmAllegaCartella::buildSlot(int index, QFrame*& band, QLabel*& pathCaptio
     desc = new TEdit(band, QStringLiteral("txtDesc") + n);
     desc->setGeometry(10, 82, 582, 26);
     desc->setFont(Fonts::Of(QStringLiteral("Arial"), 10, true));
+    desc->setStoredText(true); // goes into the card's record
 
     file->OnChange = [this, index] { txtFileChange(index); };
     erase->setClick([this, index] { imgCancellaClick(index); });

@@ -33,7 +33,11 @@ TfrmCarta::TfrmCarta(QWidget* owner)
 }
 
 // Dates and decimals are set process-wide at start-up.
-void TfrmCarta::FormCreate() { txtNumero->setTypedLimit(30); }
+void TfrmCarta::FormCreate()
+{
+    txtNumero->setTypedLimit(30);
+    txtNumero->setDigitsOnly(true);
+}
 
 void TfrmCarta::FormShow() { txtNumero->setFocus(); }
 
@@ -42,9 +46,7 @@ void TfrmCarta::txtNumeroKeyDown(int& key, QString& keyChar)
     if (IsReturn(key)) {
         btnControlla->setFocus();
         SwallowKey(key, keyChar);
-        return;
     }
-    DigitsOnlyKey(key, keyChar);
 }
 
 void TfrmCarta::btnControllaClick()

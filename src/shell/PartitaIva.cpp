@@ -32,7 +32,11 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget* owner)
 }
 
 // Dates and decimals are set process-wide at start-up.
-void TfrmPartitaIva::FormCreate() { txtPartitaIva->setTypedLimit(11); }
+void TfrmPartitaIva::FormCreate()
+{
+    txtPartitaIva->setTypedLimit(11);
+    txtPartitaIva->setDigitsOnly(true);
+}
 
 void TfrmPartitaIva::FormShow() { txtPartitaIva->setFocus(); }
 
@@ -41,9 +45,7 @@ void TfrmPartitaIva::txtPartitaIvaKeyDown(int& key, QString& keyChar)
     if (IsReturn(key)) {
         btnControlla->setFocus();
         SwallowKey(key, keyChar);
-        return;
     }
-    DigitsOnlyKey(key, keyChar);
 }
 
 void TfrmPartitaIva::btnControllaClick()
