@@ -127,12 +127,13 @@ struct AnyCard {
             return edit->text();
         return qobject_cast<QLabel*>(c)->text();
     }
-    // Text put in by the program, as a dialog or a list would, not typed.
+    // Text put in by the program, as a dialog or a list would, not typed: set whole,
+    // past the checks typing and pasting meet.
     void put(const QString& control, const QString& text)
     {
         QWidget* c = find(control);
         if (auto* edit = qobject_cast<QLineEdit*>(c))
-            edit->setText(text);
+            SetWhole(edit, text);
         else
             qobject_cast<QLabel*>(c)->setText(text);
     }

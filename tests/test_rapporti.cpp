@@ -677,9 +677,10 @@ void TestRapporti::laboratoryDataKeptWhenUnstorable()
     Session s;
     s.env.write(Ini, "[Laboratorio]\nDenominazione=Lab Acque\nTelefono=06 123\n");
     s.show();
-    frmRapporti->txtTelLab->setText(QStringLiteral("06 ") + QChar(0xD83D));
-    frmRapporti->txtLaboratorio->setText(QString::fromUtf8("Lab Ω ") + QString::fromUtf8("😀"));
-    frmRapporti->txtResponsabile->setText(QStringLiteral("Dr. Neri"));
+    // Put in by the program, past the checks typing and pasting meet.
+    frmRapporti->txtTelLab->setValue(QStringLiteral("06 ") + QChar(0xD83D));
+    frmRapporti->txtLaboratorio->setValue(QString::fromUtf8("Lab Ω ") + QString::fromUtf8("😀"));
+    frmRapporti->txtResponsabile->setValue(QStringLiteral("Dr. Neri"));
     s.env.clearMessages();
     click(frmRapporti->cmdEsci);
     QCOMPARE(s.env.messages.size(), 1);
