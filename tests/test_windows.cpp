@@ -463,46 +463,54 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("caret");
-        QTest::addColumn<QString>("hint"); // the character named, or none
+        QTest::addColumn<QString>("hint"); // what the field says, or nothing
         const QString none;
+        const auto refused = [](const char* c) { return Cp1252::HintNonMemorizzabile(QString::fromUtf8(c)); };
         QTest::newRow("line end becomes a blank") << 50 << none << none << 0 << 0 << "Via Roma 1\n00100 Roma"
                                                   << "Via Roma 1 00100 Roma" << 21 << none;
         QTest::newRow("CR LF is one blank, CR and tab one each") << 50 << none << none << 0 << 0 << "a\r\nb\rc\td"
                                                                   << "a b c d" << 7 << none;
         QTest::newRow("cut to the room left") << 10 << none << "abcdef" << 6 << 0 << "123456789" << "abcdef1234"
-                                              << 10 << none;
+                                              << 10 << HintTestoTroncato(10);
         QTest::newRow("fiscal code with its line end") << 16 << none << none << 0 << 0 << "RSSMRA80A01H501U\r\n"
                                                        << "RSSMRA80A01H501U" << 16 << none;
         QTest::newRow("name over the limit") << 50 << none << none << 0 << 0 << QString(60, QLatin1Char('n'))
-                                             << QString(50, QLatin1Char('n')) << 50 << none;
+                                             << QString(50, QLatin1Char('n')) << 50 << HintTestoTroncato(50);
+        QTest::newRow("grouped IBAN cut: the field says so") << 27 << none << none << 0 << 0
+                                                             << "IT60 X054 2811 1010 0000 0123 456"
+                                                             << "IT60 X054 2811 1010 0000 01" << 27
+                                                             << HintTestoTroncato(27);
+        QTest::newRow("stored: refused and cut, both said") << 5 << "stored" << none << 0 << 0
+                                                            << QString::fromUtf8("≤ 10 mg/L") << " 10 m" << 5
+                                                            << refused("≤") + "\n" + HintTestoTroncato(5);
         QTest::newRow("inside the text") << 6 << none << "abef" << 2 << 0 << "cd\n" << "abcdef" << 4 << none;
         QTest::newRow("over a selection") << 11 << none << "hello world" << 6 << 5 << "there\n!" << "hello there"
-                                          << 11 << none;
+                                          << 11 << HintTestoTroncato(11);
         QTest::newRow("card number in groups") << 30 << "digits" << none << 0 << 0 << "4111 1111 1111 1111"
                                                << "4111111111111111" << 16 << none;
         QTest::newRow("digits cut to the room") << 11 << "digits" << "0" << 1 << 0 << "IT 123-456-789-012"
-                                                << "01234567890" << 11 << none;
+                                                << "01234567890" << 11 << HintTestoTroncato(11);
         QTest::newRow("no digit changes nothing") << 11 << "digits" << "12" << 1 << 0 << "abc" << "12" << 1 << none;
         QTest::newRow("stored: outside the code page dropped") << 30 << "stored" << none << 0 << 0
                                                                << QString::fromUtf8("≥ 3,5 Ω") << " 3,5 " << 5
-                                                               << QString::fromUtf8("≥");
+                                                               << refused("≥");
         QTest::newRow("stored: an emoji is one character") << 30 << "stored" << "ab" << 1 << 0
                                                            << QString::fromUtf8("x😀y") << "axyb" << 3
-                                                           << QString::fromUtf8("😀");
+                                                           << refused("😀");
         QTest::newRow("stored: euro and accents kept") << 30 << "stored" << none << 0 << 0
                                                        << QString::fromUtf8("€ 5 più") << QString::fromUtf8("€ 5 più")
                                                        << 7 << none;
         QTest::newRow("stored: nothing storable changes nothing") << 30 << "stored" << "ab" << 1 << 0
                                                                    << QString::fromUtf8("Ω") << "ab" << 1
-                                                                   << QString::fromUtf8("Ω");
+                                                                   << refused("Ω");
         QTest::newRow("not stored keeps every character") << 30 << none << none << 0 << 0
                                                           << QString::fromUtf8("≥ 3,5 😀") << QString::fromUtf8("≥ 3,5 😀")
                                                           << 8 << none;
         QTest::newRow("a longer value set by the program grows no longer") << 5 << none << "1234567" << 7 << 0
-                                                                           << "89" << "1234567" << 7 << none;
+                                                                           << "89" << "1234567" << 7 << HintTestoTroncato(7);
         QTest::newRow("a longer value: a paste over a selection takes its room") << 5 << none << "1234567" << 4
                                                                                  << 3 << "abcd" << "1234abc" << 7
-                                                                                 << none;
+                                                                                 << HintTestoTroncato(7);
     }
     void pasteIntoEdit()
     {
@@ -532,7 +540,7 @@ private slots:
         QCOMPARE(edit->cursorPosition(), caret);
         QCOMPARE(QToolTip::isVisible(), !hint.isEmpty());
         if (!hint.isEmpty())
-            QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(hint));
+            QCOMPARE(QToolTip::text(), hint);
         // Shift+Insert, the context menu and a drop take the same way.
         edit->setValue(before);
         edit->setSelection(from, length);

@@ -53,7 +53,8 @@ public:
     bool digitsOnly = false;
     bool storedText = false;
     bool setting = false;
-    std::function<void(const QString& character)> refused;
+    // Says what a change lost: the character refused, a paste cut.
+    std::function<void(const QString& hint)> told;
 
     State validate(QString& input, int& pos) const override
     {
@@ -73,17 +74,27 @@ public:
         QString refusedCharacter;
         QString put = filter(inserted, refusedCharacter);
         // A value the program set longer than the limit is never made longer.
+        bool cut = false;
+        const int limit = qMax(max, int(m_last.size()));
         if (max >= 0) {
-            const int room = qMax(0, qMax(max, int(m_last.size())) - (prefix + suffix));
+            const int room = qMax(0, limit - (prefix + suffix));
             if (put.size() > room) {
-                int cut = room;
-                if (cut > 0 && put.at(cut - 1).isHighSurrogate())
-                    --cut;
-                put.truncate(cut);
+                int keep = room;
+                if (keep > 0 && put.at(keep - 1).isHighSurrogate())
+                    --keep;
+                // One typed key over the limit is simply not taken; a paste that loses
+                // more than blanks (a line end) says so.
+                cut = put.size() > 1 && !Text::Trim(put.mid(keep)).isEmpty();
+                put.truncate(keep);
             }
         }
-        if (!refusedCharacter.isEmpty() && refused)
-            refused(refusedCharacter);
+        QStringList hints;
+        if (!refusedCharacter.isEmpty())
+            hints << Cp1252::HintNonMemorizzabile(refusedCharacter);
+        if (cut)
+            hints << HintTestoTroncato(limit);
+        if (!hints.isEmpty() && told)
+            told(hints.join(QLatin1Char('\n')));
         if (put == inserted)
             return Acceptable;
         input = input.left(prefix) + put + input.right(suffix);
@@ -149,7 +160,7 @@ TEdit::TEdit(QWidget* parent, const QString& name)
 {
     setObjectName(name);
     setValidator(m_input);
-    m_input->refused = [this](const QString& character) { refuse(character); };
+    m_input->told = [this](const QString& hint) { tell(hint); };
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
             OnChange();
@@ -174,9 +185,11 @@ void TEdit::setStoredText(bool on) { m_input->storedText = on; }
 bool TEdit::storedText() const { return m_input->storedText; }
 
 // A hint just below the field, where the eye is; no box to close.
-void TEdit::refuse(const QString& character)
+void TEdit::tell(const QString& hint) { QToolTip::showText(mapToGlobal(QPoint(0, height())), hint, this); }
+
+QString HintTestoTroncato(int max)
 {
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), Cp1252::HintNonMemorizzabile(character), this);
+    return QStringLiteral("Il testo incollato è stato troncato: il campo contiene al massimo %1 caratteri.").arg(max);
 }
 
 void TEdit::replaceText(const QString& text)

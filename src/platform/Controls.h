@@ -56,11 +56,14 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    void refuse(const QString& character);
+    void tell(const QString& hint);
 
     std::vector<std::function<void(bool)>> m_focusHooks;
     LineInput* m_input; // checks every change of the text
 };
+
+// What a field says when a paste did not fit whole.
+QString HintTestoTroncato(int max);
 
 // A line edit the program does not build itself (a grid's cell editor): what the user
 // puts in stays on one line, as in a TEdit.
