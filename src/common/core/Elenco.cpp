@@ -92,6 +92,36 @@ inline void FillBlanks(char* to, int n)
     CopyShort(to, Blanks, n);
 }
 
+// Each byte as a row shows it: itself, or a blank for a byte the code page decodes to
+// a control character (a stored line break or tab would break the row's one line).
+const std::array<char, 256>& Shown()
+{
+    static const std::array<char, 256> shown = [] {
+        const auto& page = CodePage();
+        std::array<char, 256> t {};
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = Text::IsControl(page[size_t(b)]) ? ' ' : char(b);
+        return t;
+    }();
+    return shown;
+}
+
+// Copies a field's text into a row, control characters as blanks. Most texts hold no
+// byte below 32 nor from 127 to 157 (where the controls lie): a pass the compiler can
+// widen finds that out, and only then is the text looked at byte by byte.
+inline void CopyShown(char* to, const unsigned char* from, int n)
+{
+    CopyShort(to, reinterpret_cast<const char*>(from), n);
+    unsigned char suspect = 0;
+    for (int i = 0; i < n; ++i)
+        suspect |= static_cast<unsigned char>((from[i] < 32) | (static_cast<unsigned char>(from[i] - 127) <= 157 - 127));
+    if (!suspect)
+        return;
+    const auto& shown = Shown();
+    for (int i = 0; i < n; ++i)
+        to[i] = shown[from[i]];
+}
+
 constexpr char16_t FoldUp(char16_t c) { return (c >= 'a' && c <= 'z') ? char16_t(c - 32) : c; }
 constexpr char16_t FoldLower(char16_t c) { return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c; }
 constexpr unsigned char FoldDown(unsigned char c) { return (c >= 'A' && c <= 'Z') ? (c + 32) : c; }
@@ -169,7 +199,7 @@ qsizetype RowFormat::WriteRow(const char* record, char* out, qsizetype room) con
         CopyShort(to, col.separator.constData(), int(col.separator.size()));
         to += col.separator.size();
         const int shown = col.width < 0 ? spans[c].length : std::min(spans[c].length, col.width);
-        CopyShort(to, reinterpret_cast<const char*>(spans[c].text), shown);
+        CopyShown(to, spans[c].text, shown);
         to += shown;
         if (col.width > shown) {
             FillBlanks(to, col.width - shown);
