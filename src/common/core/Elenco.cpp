@@ -97,25 +97,20 @@ inline void FillBlanks(char* to, int n)
 const std::array<char, 256>& Shown()
 {
     static const std::array<char, 256> shown = [] {
-        const auto& page = CodePage();
         std::array<char, 256> t {};
         for (int b = 0; b < 256; ++b)
-            t[size_t(b)] = Text::IsControl(page[size_t(b)]) ? ' ' : char(b);
+            t[size_t(b)] = Cp1252::IsControlByte(static_cast<unsigned char>(b)) ? ' ' : char(b);
         return t;
     }();
     return shown;
 }
 
-// Copies a field's text into a row, control characters as blanks. Most texts hold no
-// byte below 32 nor from 127 to 157 (where the controls lie): a pass the compiler can
-// widen finds that out, and only then is the text looked at byte by byte.
+// Copies a field's text into a row, control characters as blanks (looked for byte by
+// byte only in the few texts that may hold one).
 inline void CopyShown(char* to, const unsigned char* from, int n)
 {
     CopyShort(to, reinterpret_cast<const char*>(from), n);
-    unsigned char suspect = 0;
-    for (int i = 0; i < n; ++i)
-        suspect |= static_cast<unsigned char>((from[i] < 32) | (static_cast<unsigned char>(from[i] - 127) <= 157 - 127));
-    if (!suspect)
+    if (!Cp1252::MayHoldControls(reinterpret_cast<const char*>(from), n))
         return;
     const auto& shown = Shown();
     for (int i = 0; i < n; ++i)
