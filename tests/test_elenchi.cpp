@@ -350,6 +350,10 @@ private slots:
         }
         // As long as the characters compared first, and one either side of it.
         fileOrder += {base.left(17), base.left(16), base.left(15), base.left(16).toUpper(), base.left(16)};
+        // Pairs told apart after their first character, each pair alone under its letter
+        // (where there are rows enough to split by characters).
+        for (char letter = 'D'; count > 48 && letter <= 'Z'; ++letter)
+            fileOrder += {QLatin1Char(letter) + QStringLiteral("eta"), QLatin1Char(letter) + QStringLiteral("alfa")};
         ListRows rows;
         for (int i = 0; i < fileOrder.size(); ++i)
             rows.add(fileOrder[i], i + 1);
