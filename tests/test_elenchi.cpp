@@ -21,7 +21,9 @@
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -83,6 +85,76 @@ void doubleClickRow(TListWindow* w, int row)
 
 double units(double mm) { return mm / Riepilogo::UnitMm; }
 
+// The customer search's filters as the user meets them, in the page's order (the
+// order Return follows, wrapping): the edit, its caption, the field it looks in.
+struct FilterCase {
+    const char* edit;
+    const char* caption;
+    const char* field;
+};
+const FilterCase CustomerFilters[] = {
+    {"txtCliente", "Cognome e nome cliente:", "Cliente"},
+    {"txtComuneRes", "Comune di residenza:", "ComuneRes"},
+    {"txtPartitaIva", "Partita IVA:", "PartitaIva"},
+    {"txtCodFisc", "Codice fiscale:", "CodFisc"},
+    {"txtDocumento", "Estremi documento:", "Documento"},
+    {"txtOccupazione", "Occupazione:", "Occupazione"},
+    {"txtProdotti", "Prodotti e servizi di interesse:", "Prodotti"},
+    {"txtZona", "Zona di appartenenza:", "Zona"},
+    {"txtQuestioni", "Questioni in sospeso:", "Questioni"},
+    {"txtNote", "Note:", "Note"},
+};
+
+// What the renderer draws of the summary's rows, page after page: the lines of each
+// block that lie inside it (a line pushed below the block's bottom is printed nowhere).
+QStringList printedRows(const Report::Pages& pages)
+{
+    QImage device(8, 8, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(1200 / 0.0254));
+    device.setDotsPerMeterY(qRound(1200 / 0.0254));
+    const double k = 1200 / 25.4;
+    QStringList rows;
+    for (const Report::PreparedPage& page : pages) {
+        const QMarginsF m = page.setup.margins;
+        for (const Report::Object& o : page.objects) {
+            if (o.name != QLatin1String("txtRiepilogo"))
+                continue;
+            const QRectF r((m.left() + o.rect.x()) * k, (m.top() + o.rect.y()) * k, o.rect.width() * k,
+                           o.rect.height() * k);
+            for (const Report::DrawnLine& line : Report::LayOutText(o, &device, r))
+                rows.append(line.text);
+        }
+    }
+    return rows;
+}
+
+// The list's order, as the user is promised it: character by character, a-z counting
+// as A-Z and any other character by its code, the lower first at the first difference;
+// a row that is the beginning of a longer one first.
+bool listOrder(const QString& a, const QString& b)
+{
+    auto rank = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 'a' && u <= 'z') ? char16_t(u - 32) : u;
+    };
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (rank(a[i]) != rank(b[i]))
+            return rank(a[i]) < rank(b[i]);
+    }
+    return a.size() < b.size();
+}
+
+// Whether a text holds a character that is no letter, digit, sign or blank: codes
+// below 32, 127 and 128-159.
+bool holdsControls(const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 32 || (c.unicode() >= 127 && c.unicode() <= 159))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestElenchi : public QObject {
@@ -95,6 +167,8 @@ class TestElenchi : public QObject {
         env->dialogs.push_back([drive](QDialog* d) {
             auto* w = qobject_cast<TfrmRicontatta*>(d);
             QVERIFY(w);
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
             drive(w);
         });
         ApriRicontatta(frmClienti);
@@ -239,6 +313,63 @@ private slots:
             QVERIFY(!Elenco::Precedes(shown[i + 1], shown[i]));
     }
 
+    // Rows sharing their first sixteen characters or more, some the beginning of others,
+    // some equal but for letter case, some told apart only after the sixteenth: the
+    // order written down, equal rows in file order, for a few rows (compared whole) as
+    // for many (split character by character first).
+    void sortOrderOfLongSharedBeginnings_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("a few") << 40;
+        QTest::newRow("hundreds") << 400;
+        QTest::newRow("thousands") << 4000;
+    }
+
+    void sortOrderOfLongSharedBeginnings()
+    {
+        QFETCH(int, count);
+        const QString base = QStringLiteral("Cooperativa Agricola Val Padana");
+        const QStringList tails = {"", " ", "a", "A", "b", "B", "1", " a", "_", "~", "aa", "Ab",
+                                   QString::fromUtf8("é"), QString::fromUtf8("È")};
+        QRandomGenerator generator(static_cast<quint32>(count));
+        QStringList fileOrder;
+        for (int i = 0; i < count; ++i) {
+            QString row = base.left(14 + generator.bounded(int(base.size()) - 13));
+            if (generator.bounded(3) == 0) {
+                const int at = generator.bounded(int(row.size()));
+                const char16_t u = row[at].unicode();
+                if (u >= 'a' && u <= 'z')
+                    row[at] = QChar(u - 32);
+                else if (u >= 'A' && u <= 'Z')
+                    row[at] = QChar(u + 32);
+            }
+            row += tails[generator.bounded(int(tails.size()))];
+            if (generator.bounded(4) == 0)
+                row += tails[generator.bounded(int(tails.size()))];
+            fileOrder.append(row);
+        }
+        // As long as the characters compared first, and one either side of it.
+        fileOrder += {base.left(17), base.left(16), base.left(15), base.left(16).toUpper(), base.left(16)};
+        // Pairs told apart after their first character, each pair alone under its letter
+        // (where there are rows enough to split by characters).
+        for (char letter = 'D'; count > 48 && letter <= 'Z'; ++letter)
+            fileOrder += {QLatin1Char(letter) + QStringLiteral("eta"), QLatin1Char(letter) + QStringLiteral("alfa")};
+        ListRows rows;
+        for (int i = 0; i < fileOrder.size(); ++i)
+            rows.add(fileOrder[i], i + 1);
+        rows.finish();
+
+        QList<int> order(fileOrder.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&fileOrder](int a, int b) { return listOrder(fileOrder[a], fileOrder[b]); });
+        QCOMPARE(rows.size(), int(fileOrder.size()));
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows.text(i), fileOrder[order[i]]);
+            QCOMPARE(rows.record(i), qint64(order[i] + 1));
+        }
+    }
+
     void twinsByTrimmedRow()
     {
         ListRows rows;
@@ -286,7 +417,43 @@ private slots:
             QCOMPARE(first.data(Qt::FontRole).value<QFont>().pointSize(), 12);
             QCOMPARE(first.data(Qt::ForegroundRole).value<QColor>(), QColor(0xFF000000u));
             QCOMPARE(w->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-            QVERIFY(w->txtTrova->hasFocus() || !w->isActiveWindow());
+            QVERIFY(w->isActiveWindow());
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtTrova));
+        });
+    }
+
+    // The recall flag as it may lie in an archive: only a flag that reads "Sì" once
+    // trimmed lists the customer.
+    void recallFlagAsStored_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("Sì") << QByteArray("\x02S\xEC", 3) << true;
+        QTest::newRow("No") << QByteArray("\x02No", 3) << false;
+        QTest::newRow("never saved: empty") << QByteArray(3, '\0') << false;
+        QTest::newRow("length 0, Sì behind it") << QByteArray("\x00S\xEC", 3) << false;
+        QTest::newRow("si") << QByteArray("\x02si", 3) << false;
+        QTest::newRow("SI") << QByteArray("\x02SI", 3) << false;
+        QTest::newRow("sì") << QByteArray("\x02s\xEC", 3) << false;
+        QTest::newRow("SÌ") << QByteArray("\x02S\xCC", 3) << false;
+        QTest::newRow("S (length 1)") << QByteArray("\x01S\xEC", 3) << false;
+        QTest::newRow("blank and S") << QByteArray("\x02 S", 3) << false;
+        QTest::newRow("S and a control code") << QByteArray("\x02S\x01", 3) << false;
+        // "Sì " has no room for its blank: the length byte beyond the capacity reads as
+        // the capacity, "Sì", as the card's check box reads it.
+        QTest::newRow("Sì with a blank, length 3") << QByteArray("\x03S\xEC", 3) << true;
+        QTest::newRow("garbage") << QByteArray("\xFF\x8D\x00", 3) << false;
+        QTest::newRow("garbage, length 2") << QByteArray("\x02\xEC\x53", 3) << false;
+    }
+
+    void recallFlagAsStored()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, listed);
+        env->write(Archive, recall("Zeta") + RecordBytes(clienti(), {{"Cliente", "Alfa"}}, {{"Ricontatta", stored}})
+                                + recall("Omega"));
+        withRicontatta([listed](TfrmRicontatta* w) {
+            QCOMPARE(shownNames(w), listed ? (QStringList{"Alfa", "Omega", "Zeta"}) : (QStringList{"Omega", "Zeta"}));
         });
     }
 
@@ -449,24 +616,57 @@ private slots:
         });
     }
 
+    // Each filter looks in its own field and nowhere else: one customer holds the
+    // filter's text in that field only, another in every other field of the record
+    // but that one; the filter finds the first alone.
+    void eachFilterLooksInItsFieldOnly_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("field");
+        for (const FilterCase& f : CustomerFilters)
+            QTest::newRow(f.edit) << QString::fromLatin1(f.edit) << QString::fromLatin1(f.field);
+    }
+
+    void eachFilterLooksInItsFieldOnly()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, field);
+        const QString stored = QStringLiteral("xQz7y");
+        FieldValues elsewhere;
+        for (const FieldDef& f : clienti().fields()) {
+            if (f.kind != FieldKind::Flag && f.name != field)
+                elsewhere.insert(f.name, stored);
+        }
+        FieldValues here{{"Cliente", "Trovato"}, {field, stored}};
+        if (field == QLatin1String("Cliente"))
+            elsewhere["Cliente"] = QStringLiteral("Esca");
+        env->write(Archive, customer(elsewhere) + customer(here) + customer(elsewhere));
+        withTrovaClienti(QStringLiteral("clienti"), [&](TfrmTrovaClienti* w) {
+            search(w, {{edit, QStringLiteral("qZ7")}});
+            QCOMPARE(shownNames(w), QStringList{here["Cliente"]});
+            QCOMPARE(w->lblConta->text(), QStringLiteral("1"));
+        });
+    }
+
     void filterPageChainAndHighlight()
     {
         withTrovaClienti(QStringLiteral("clienti"), [](TfrmTrovaClienti* w) {
             QVERIFY(QTest::qWaitForWindowActive(w));
-            const auto& filters = ElenchiClienti::Filters();
             QCOMPARE(int(w->filterEdits.size()), 10);
-            QVERIFY(w->filterEdits.front()->hasFocus());
-            for (size_t i = 0; i < filters.size(); ++i) {
-                TEdit* edit = w->filterEdits[i];
-                QCOMPARE(edit->objectName(), filters[i].edit);
-                QVERIFY(edit->hasFocus());
-                QVERIFY(w->findChild<QWidget*>("eff" + filters[i].edit.mid(3))->isVisible());
-                QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')))->text(),
-                         filters[i].caption);
-                QTest::keyClick(edit, Qt::Key_Return);
-                QVERIFY(!w->findChild<QWidget*>("eff" + filters[i].edit.mid(3))->isVisible());
+            QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget*>("txtCliente"));
+            int i = 0;
+            for (const FilterCase& f : CustomerFilters) {
+                ++i;
+                const QString edit = QString::fromLatin1(f.edit);
+                QCOMPARE(QApplication::focusWidget()->objectName(), edit);
+                auto* caption = w->findChild<QLabel*>(QStringLiteral("lblCampo%1").arg(i, 2, 10, QLatin1Char('0')));
+                QVERIFY(caption);
+                QCOMPARE(caption->text(), QString::fromUtf8(f.caption));
+                QVERIFY(w->findChild<QWidget*>("eff" + edit.mid(3))->isVisible());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QVERIFY(!w->findChild<QWidget*>("eff" + edit.mid(3))->isVisible());
             }
-            QVERIFY(w->filterEdits.front()->hasFocus()); // wrapped
+            QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget*>("txtCliente")); // wrapped
             // Return never ran the search.
             QVERIFY(w->panAvvio->isVisible());
             QCOMPARE(w->lblConta->text(), QString());
@@ -794,6 +994,157 @@ private slots:
         QVERIFY(words.contains(QStringLiteral("Riepilogo clienti da ricontattare")));
         QVERIFY(words.indexOf(QStringLiteral("Alfa")) < words.indexOf(QStringLiteral("Zeta")));
         QVERIFY(words.contains(QStringLiteral("Stampa eseguita in data 15/03/2026")));
+    }
+
+    // Texts stored with control characters (a line break pasted before pastes became
+    // one line, an archive written elsewhere): the row is one line with a blank in
+    // place of each, find-next finds what is shown, a double click still finds the
+    // record, and the archive is left as it was.
+    void controlCharactersShownAsBlanks()
+    {
+        QByteArray odd = recall("");
+        auto put = [&odd](const char* name, const QByteArray& text) {
+            const FieldDef* f = clienti().find(QString::fromLatin1(name));
+            odd.replace(f->offset, 1 + f->capacity, field(text, f->capacity));
+        };
+        put("Cliente", "Rossi\nMario");
+        put("Recapito", "0371\t40251");
+        put("Occupazione", "Agro\r\nnomo");
+        put("Prodotti", "Acque\x7F" "di\x81" "pozzo");
+        put("Questioni", "Sollecito\x8D\x8F\x90\x9D" "fatto");
+        const QByteArray archive = recall("Alfa") + odd;
+        env->write(Archive, archive);
+        const QString row = "Rossi Mario" + blanks(15) + "  Tel. 0371 40251" + blanks(5) + "  Agro  nomo" + blanks(15)
+            + "  Prod. Acque di pozzo" + blanks(16) + "  Sollecito    fatto";
+        withRicontatta([&](TfrmRicontatta* w) {
+            QCOMPARE(shownRows(w).size(), 2);
+            QCOMPARE(shownRows(w)[1], row);
+            QTest::keyClicks(w->txtTrova, "rossi mario");
+            QTest::mouseClick(w->btnTrova, Qt::LeftButton);
+            QCOMPARE(w->selectedRow(), 1);
+            doubleClickRow(w, 1);
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(env->read(Archive), archive);
+    }
+
+    // Sixty customers to call back, some stored with a line break, a carriage return or
+    // a tab: every row is printed, each on one line, the last of the full first page
+    // ("Cliente 0052") too.
+    void summaryPrintsEveryRowOnOneLine()
+    {
+        QByteArray archive;
+        for (int i = 0; i < 60; ++i)
+            archive += recall(QStringLiteral("Cliente %1").arg(i, 4, 10, QLatin1Char('0')), "Preventivo");
+        auto put = [&archive](int record, const char* name, const QByteArray& text) {
+            const FieldDef* f = clienti().find(QString::fromLatin1(name));
+            archive.replace(record * SchedaCliente::Size + f->offset, 1 + f->capacity, field(text, f->capacity));
+        };
+        put(3, "Cliente", "Cliente 0003\nbis");
+        put(10, "Questioni", "riga uno\r\nriga due");
+        put(20, "Recapito", "0371\t40251");
+        put(30, "Questioni", "a capo\rqui");
+        env->write(Archive, archive);
+        PrintDouble printer;
+        QStringList shown;
+        withRicontatta([&shown](TfrmRicontatta* w) {
+            shown = shownRows(w);
+            QTest::mouseClick(w->btnStampa, Qt::LeftButton);
+        });
+        QCOMPARE(shown.size(), 60);
+        for (const QString& row : shown)
+            QVERIFY2(!holdsControls(row), qPrintable(row));
+        QCOMPARE(shown[3].left(26), "Cliente 0003 bis" + blanks(10));
+        QCOMPARE(int(printer.jobs.size()), 1);
+        const Report::Pages& pages = printer.jobs.front().pages;
+        QCOMPARE(int(pages.size()), 2);
+        QCOMPARE(pages[0].find("txtRiepilogo")->text.split(QLatin1Char('\n')).size(), 53);
+        QCOMPARE(printedRows(pages), shown);
+        QCOMPARE(printedRows({pages[0]}).last().left(12), QStringLiteral("Cliente 0052"));
+
+        // The same in a real PDF: every customer's name is there.
+        const QString pdf = env->file("riepilogo.pdf");
+        QVERIFY(ReportOutput::WritePdf(pdf, pages, {}));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        for (int i = 0; i < 60; ++i)
+            QVERIFY2(words.contains(QStringLiteral("Cliente %1").arg(i, 4, 10, QLatin1Char('0'))), qPrintable(QString::number(i)));
+    }
+
+    // Whatever rows the summary is given, each is laid on one line: a control character
+    // prints as a blank.
+    void summaryLaysEachRowOnOneLine()
+    {
+        QStringList rows;
+        for (int i = 0; i < 56; ++i)
+            rows.append(QStringLiteral("Riga %1").arg(i));
+        rows[2] = QStringLiteral("Riga 2\nseguito");
+        rows[5] = QStringLiteral("Riga 5\r\nseguito");
+        rows[7] = QStringLiteral("Riga 7\rseguito");
+        rows[9] = QStringLiteral("Riga\t9");
+        rows[11] = QStringLiteral("Riga") + QChar(0x7F) + QStringLiteral("11");
+        rows[13] = QStringLiteral("Riga") + QChar(0x81) + QChar(0x9D) + QStringLiteral("13");
+        rows[52] = QStringLiteral("Riga 52\n\nfine");
+        QStringList want;
+        for (const QString& r : rows) {
+            QString line = r;
+            for (QChar& c : line) {
+                if (c.unicode() < 32 || (c.unicode() >= 127 && c.unicode() <= 159))
+                    c = QLatin1Char(' ');
+            }
+            want.append(line);
+        }
+        const Report::Document layout = Riepilogo::Layout(QStringLiteral("Titolo"), int(rows.size()));
+        const Report::Pages pages = Riepilogo::Paginate(layout, int(rows.size()), [&rows](int i) { return rows[i]; },
+                                                        QDate(2026, 3, 15));
+        QCOMPARE(printedRows(pages), want);
+    }
+
+    // A double click loads only a record the list's own rule still selects: a customer
+    // whose recall flag was cleared, or who no longer matches the search, after the list
+    // was filled is not loaded, though its row is unchanged.
+    void doubleClickOnlyWhatTheListStillSelects_data()
+    {
+        QTest::addColumn<bool>("fromSearch");
+        QTest::addColumn<QString>("field"); // changed after the list was filled
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("recall flag cleared") << false << "Ricontatta" << QByteArray("\x02No", 3) << false;
+        QTest::newRow("recall flag emptied") << false << "Ricontatta" << QByteArray(1, '\0') << false;
+        QTest::newRow("recall list, another field changed") << false << "Titoli" << QByteArray("\x04" "Avv.") << true;
+        QTest::newRow("search, no longer in the zone") << true << "Zona" << QByteArray("\x03Sud") << false;
+        QTest::newRow("search, recall flag cleared") << true << "Ricontatta" << QByteArray("\x02No", 3) << true;
+    }
+
+    void doubleClickOnlyWhatTheListStillSelects()
+    {
+        QFETCH(bool, fromSearch);
+        QFETCH(QString, field);
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, loaded);
+        const FieldValues alfa{{"Cliente", "Alfa"}, {"Zona", "Nord"}, {"Titoli", "Dott."}, {"Ricontatta", Si}};
+        env->write(Archive, customer(alfa) + recall("Beta", QString(), "Nord"));
+        auto pick = [&](TListWindow* w) {
+            QCOMPARE(shownNames(w), (QStringList{"Alfa", "Beta"}));
+            const QByteArray changed = RecordBytes(clienti(), alfa, {{field, stored}});
+            QCOMPARE(ElenchiClienti::RigaClienteNote().RigaElenco(changed.constData()),
+                     ElenchiClienti::RigaClienteNote().RigaElenco(customer(alfa).constData()));
+            env->write(Archive, changed + recall("Beta", QString(), "Nord"));
+            doubleClickRow(w, 0);
+            QVERIFY(!w->isVisible());
+        };
+        if (fromSearch)
+            withTrovaClienti(QStringLiteral("clienti"), [&](TfrmTrovaClienti* w) {
+                search(w, {{"txtZona", "nord"}});
+                pick(w);
+            });
+        else
+            withRicontatta([&](TfrmRicontatta* w) { pick(w); });
+        QCOMPARE(frmClienti->txtCliente->text(), loaded ? QStringLiteral("Alfa") : QString());
+        QCOMPARE(frmClienti->lblPosizione->text(), loaded ? QStringLiteral("1") : QString());
     }
 
     // ---------------------------------------------------------------------------------

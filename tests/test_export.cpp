@@ -424,6 +424,86 @@ private slots:
         QCOMPARE(QDir(env->folder()).entryList(QDir::Files | QDir::Hidden).size(), before ? 2 : 1);
     }
 
+    // A small export fits the buffers on its way to the disk: a full disk shows only
+    // when their last bytes go out, at the end. The earlier file stays byte for byte and
+    // the notice is shown, whatever byte the disk stops at.
+    void diskFullAtTheLastBytes_data()
+    {
+        const qint64 size = head("Riepilogo Clienti").size() + headerRow(CustomerHeadings).size()
+            + dataRow(FullCustomerRow).size() + Tail.size();
+        QTest::addColumn<qint64>("room");
+        QTest::newRow("no room at all") << qint64(0);
+        QTest::newRow("room for the head") << qint64(1000);
+        QTest::newRow("room for all but the last byte") << size - 1;
+    }
+
+    void diskFullAtTheLastBytes()
+    {
+        QFETCH(qint64, room);
+        env->write("Clienti.pro", customer(fullCustomer()));
+        const QByteArray earlier = head("Riepilogo Clienti") + headerRow(CustomerHeadings) + Tail;
+        env->write("Clienti.xls", earlier);
+        withClienti([room](TfrmExpClienti* w) {
+            FileSizeLimit limit{static_cast<rlim_t>(room)};
+            QVERIFY(limit.active());
+            click(w->cmdEsporta);
+        });
+        QCOMPARE(env->messages.size(), 2);
+        QCOMPARE(env->last().kind, Msg::Kind::Notice);
+        QCOMPARE(env->last().text, Errore);
+        QVERIFY(env->opened.isEmpty());
+        QCOMPARE(env->read("Clienti.xls"), earlier);
+        QCOMPARE(QDir(env->folder()).entryList(QDir::Files), (QStringList{"Clienti.pro", "Clienti.xls"}));
+
+        // With room again the same export is written whole.
+        env->answers = {true, false};
+        withClienti([](TfrmExpClienti* w) { click(w->cmdEsporta); });
+        QCOMPARE(env->read("Clienti.xls"),
+                 head("Riepilogo Clienti") + headerRow(CustomerHeadings) + dataRow(FullCustomerRow) + Tail);
+    }
+
+    // A text stored with a line break, a tab, a carriage return or another control
+    // character, or typed so into a cell: the document stays one line, a blank in
+    // place of each, and the archive keeps what it had.
+    void controlCharactersWrittenAsBlanks()
+    {
+        QByteArray stored = customer({{"Cliente", "Rossi\nMario"}, {"Occupazione", "Agro\r\nnomo"},
+                                      {"Zona", "Nord\tEst"}});
+        const auto put = [&stored](const char* name, const QByteArray& text) {
+            const FieldDef* f = SchedaCliente::Table().find(QString::fromLatin1(name));
+            QByteArray field(1 + f->capacity, '\0');
+            field[0] = char(text.size());
+            field.replace(1, text.size(), text);
+            stored.replace(f->offset, field.size(), field);
+        };
+        put("Prodotti", "Acque\x7F" "di\x81" "pozzo\x8D\x8F\x90\x9D" "x");
+        put("Titoli", "&\x0B<");
+        env->write("Clienti.pro", stored);
+        env->answers = {true, false};
+        withClienti([](TfrmExpClienti* w) {
+            typeInto(w, 0, columnNamed(w, "colNote"), "uno\ndue\r\ntre\tquattro");
+            click(w->cmdEsporta);
+        });
+        QList<QByteArray> row;
+        for (int i = 0; i < 25; ++i)
+            row.append(QByteArray());
+        row[0] = "Rossi Mario";
+        row[18] = "Agro  nomo";
+        row[20] = "&amp; &lt;";
+        row[21] = "Acque di pozzo    x";
+        row[22] = "Nord Est";
+        row[24] = "uno due  tre quattro";
+        const QByteArray file = env->read("Clienti.xls");
+        QCOMPARE(file, head("Riepilogo Clienti") + headerRow(CustomerHeadings) + dataRow(row) + Tail);
+        // No byte that a spreadsheet program could read as a line break or another control.
+        const QByteArray controls("\x7F\x81\x8D\x8F\x90\x9D");
+        for (char c : file) {
+            const auto b = static_cast<unsigned char>(c);
+            QVERIFY2(b >= 32 && !controls.contains(c), QByteArray::number(b).constData());
+        }
+        QCOMPARE(env->read("Clienti.pro"), stored);
+    }
+
     // ---------------------------------------------------------------------------------
     // Typing into the grid
 

@@ -94,6 +94,8 @@ struct Session {
             QVERIFY(w);
             ran = true;
             QCOMPARE(w->parentWidget(), command->window());
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
             drive(w);
         });
         click(command);
@@ -224,7 +226,8 @@ void TestModelliElenchi::emptyListFind()
 {
     Session s;
     s.open<TfrmTrovaParametri>(frmParametri->cmdTrova, [&](TfrmTrovaParametri* w) {
-        QCOMPARE(w->focusWidget(), w->txtTrova);
+        QVERIFY(w->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtTrova));
         QTest::keyClicks(w->txtTrova, "ferro");
         click(w->btnTrova);
         QCOMPARE(s.env.messages.size(), 1);
@@ -331,6 +334,7 @@ void TestModelliElenchi::doubleClickWithoutSelection()
     QCOMPARE(frmParametri->txtAnalisi->text(), QStringLiteral("in corso"));
     QCOMPARE(frmParametri->lblPosizione->text(), QString());
     s.open<TfrmImportaParametri>(frmRapporti->cmdImporta, [](TfrmImportaParametri* w) {
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtTrova));
         w->selectRow(-1);
         w->lstRecordsDblClick();
         QVERIFY(!w->isVisible());

@@ -35,14 +35,25 @@ QByteArray report(const QString& cliente, const QString& num, const QString& con
                    {"Campione", "Pozzo"}, {"Consegnato", consegnato}});
 }
 
-// The flag as stored bytes: any length byte and text, laid out by hand.
-QByteArray withFlag(QByteArray record, const QByteArray& stored)
-{
-    const int at = SchedaRapporto::Table().find("Consegnato")->offset;
-    record.replace(at, 3, QByteArray(3, '\0'));
-    record.replace(at, stored.size(), stored);
-    return record;
-}
+// The report search's filters as the user meets them, in the page's order (the order
+// Return follows, wrapping): the edit, its caption, the field it looks in.
+struct FilterCase {
+    const char* edit;
+    const char* caption;
+    const char* field;
+};
+const FilterCase ReportFilters[] = {
+    {"txtNumRap", "Rapporto di prova n.", "NumRap"},
+    {"txtData", "Data emissione (gg/mm/aaaa):", "Data"},
+    {"txtAnalisi", "Tipologia di analisi effettuata:", "Analisi"},
+    {"txtCampione", "Campione analizzato:", "Campione"},
+    {"txtCliente", "Committente:", "Cliente"},
+    {"txtCodFisc", "Codice fiscale:", "CodFisc"},
+    {"txtLuogoPrel", "Luogo prelievo:", "LuogoPrel"},
+    {"txtCura", "Campionamento a cura di:", "Cura"},
+    {"txtContenitore", "Contenitore utilizzato:", "Contenitore"},
+    {"txtOsservazioni", "Osservazioni:", "Osservazioni"},
+};
 
 QStringList shownRows(const TListWindow* w)
 {
@@ -96,6 +107,8 @@ class TestTrovaRapporti : public QObject {
         env->dialogs.push_back([drive](QDialog* d) {
             auto* w = qobject_cast<TfrmNonConsegnati*>(d);
             QVERIFY(w);
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
             drive(w);
         });
         ApriNonConsegnati(frmRapporti);
@@ -206,33 +219,35 @@ private slots:
         });
     }
 
-    // Each filter looks in its own field only: a value of the second report typed into
-    // one filter finds that report alone.
-    void eachFilterItsField_data()
+    // Each filter looks in its own field and nowhere else: one report holds the
+    // filter's text in that field only, another in every other field of the record but
+    // that one; the filter finds the first alone.
+    void eachFilterLooksInItsFieldOnly_data()
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("field");
-        for (const ElenchiRapporti::FilterField& f : ElenchiRapporti::Filters())
-            QTest::newRow(qPrintable(f.edit)) << f.edit << f.field;
+        for (const FilterCase& f : ReportFilters)
+            QTest::newRow(f.edit) << QString::fromLatin1(f.edit) << QString::fromLatin1(f.field);
     }
 
-    void eachFilterItsField()
+    void eachFilterLooksInItsFieldOnly()
     {
         QFETCH(QString, edit);
         QFETCH(QString, field);
-        FieldValues first = EveryFieldFilled(SchedaRapporto::Table());
-        FieldValues second = first;
-        for (auto it = second.begin(); it != second.end(); ++it) {
-            if (it.key() != "Consegnato")
-                it.value() = "B" + it.value().left(it.value().size() - 1);
+        const QString stored = QStringLiteral("xQz7y");
+        FieldValues elsewhere;
+        for (const FieldDef& f : SchedaRapporto::Table().fields()) {
+            if (f.kind != FieldKind::Flag && f.name != field)
+                elsewhere.insert(f.name, stored);
         }
-        second["Cliente"] = "Secondo";
-        first["Cliente"] = "Primo";
-        env->write(Year, report(first) + report(second));
+        FieldValues here{{"Cliente", "Trovato"}, {field, stored}};
+        if (field == QLatin1String("Cliente"))
+            elsewhere["Cliente"] = QStringLiteral("Esca");
+        env->write(Year, report(elsewhere) + report(here) + report(elsewhere));
         withTrova([&](TfrmTrovaRapporti* w) {
             QCOMPARE(w->findChild<TEdit*>(edit)->maxLength(), 32767);
-            search(w, {{edit, second[field].mid(0, 10)}});
-            QCOMPARE(shownNames(w), QStringList{"Secondo"});
+            search(w, {{edit, QStringLiteral("qZ7")}});
+            QCOMPARE(shownNames(w), QStringList{here["Cliente"]});
             QCOMPARE(w->lblConta->text(), QStringLiteral("1"));
         });
     }
@@ -240,17 +255,22 @@ private slots:
     void captionsAndReturnChain()
     {
         withTrova([](TfrmTrovaRapporti* w) {
-            const auto& filters = ElenchiRapporti::Filters();
+            QVERIFY(w->isActiveWindow());
             QCOMPARE(int(w->filterEdits.size()), 10);
-            QVERIFY(w->filterEdits[0]->hasFocus());
-            for (int i = 0; i < 10; ++i) {
-                QCOMPARE(w->filterEdits[size_t(i)]->objectName(), filters[size_t(i)].edit);
-                auto* caption = w->findChild<QLabel*>(QStringLiteral("lblCampo%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+            QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget*>("txtNumRap"));
+            int i = 0;
+            for (const FilterCase& f : ReportFilters) {
+                ++i;
+                const QString edit = QString::fromLatin1(f.edit);
+                QCOMPARE(QApplication::focusWidget()->objectName(), edit);
+                auto* caption = w->findChild<QLabel*>(QStringLiteral("lblCampo%1").arg(i, 2, 10, QLatin1Char('0')));
                 QVERIFY(caption);
-                QCOMPARE(caption->text(), filters[size_t(i)].caption);
-                QTest::keyClick(w->filterEdits[size_t(i)], Qt::Key_Return);
-                QVERIFY(w->filterEdits[size_t((i + 1) % 10)]->hasFocus());
+                QCOMPARE(caption->text(), QString::fromUtf8(f.caption));
+                QVERIFY(w->findChild<QWidget*>("eff" + edit.mid(3))->isVisible());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QVERIFY(!w->findChild<QWidget*>("eff" + edit.mid(3))->isVisible());
             }
+            QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget*>("txtNumRap")); // wrapped
             QVERIFY(w->panAvvio->isVisible()); // Return never searched
         });
     }
@@ -333,6 +353,52 @@ private slots:
         QCOMPARE(frmRapporti->lblPosizione->text(), QStringLiteral("2"));
     }
 
+    // A double click loads only a report the list's own rule still selects: a report
+    // delivered after the list was filled, or no longer matching the search, is not
+    // loaded, though its row is unchanged.
+    void doubleClickOnlyWhatTheListStillSelects_data()
+    {
+        QTest::addColumn<bool>("undelivered");
+        QTest::addColumn<QString>("field"); // changed after the list was filled
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("undelivered list, delivered since") << true << "Consegnato" << QByteArray("\x02S\xEC", 3) << false;
+        QTest::newRow("undelivered list, flag emptied") << true << "Consegnato" << QByteArray(1, '\0') << false;
+        QTest::newRow("undelivered list, another field changed") << true << "Cura" << QByteArray("\x03" "Lab") << true;
+        QTest::newRow("search, no longer the place searched") << false << "LuogoPrel" << QByteArray("\x05Monte") << false;
+        QTest::newRow("search, delivered since") << false << "Consegnato" << QByteArray("\x02S\xEC", 3) << true;
+    }
+
+    void doubleClickOnlyWhatTheListStillSelects()
+    {
+        QFETCH(bool, undelivered);
+        QFETCH(QString, field);
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, loaded);
+        const FieldValues alfa{{"Cliente", "Alfa"}, {"NumRap", "1"}, {"Data", "01/02/2015"}, {"LuogoPrel", "Pozzo"},
+                               {"Cura", "Cliente"}, {"Consegnato", "No"}};
+        const QByteArray beta = report({{"Cliente", "Beta"}, {"NumRap", "2"}, {"LuogoPrel", "Pozzo"}, {"Consegnato", "No"}});
+        env->write(Year, report(alfa) + beta);
+        auto pick = [&](TListWindow* w) {
+            QCOMPARE(shownNames(w), (QStringList{"Alfa", "Beta"}));
+            const QByteArray changed = RecordBytes(SchedaRapporto::Table(), alfa, {{field, stored}});
+            QCOMPARE(ElenchiRapporti::RigaRapporto().RigaElenco(changed.constData()),
+                     ElenchiRapporti::RigaRapporto().RigaElenco(report(alfa).constData()));
+            env->write(Year, changed + beta);
+            doubleClickRow(w, 0);
+            QVERIFY(!w->isVisible());
+        };
+        if (undelivered)
+            withNonConsegnati(pick);
+        else
+            withTrova([&](TfrmTrovaRapporti* w) {
+                search(w, {{"txtLuogoPrel", "pozzo"}});
+                pick(w);
+            });
+        QCOMPARE(frmRapporti->txtCliente->text(), loaded ? QStringLiteral("Alfa") : QString());
+        QCOMPARE(frmRapporti->lblPosizione->text(), loaded ? QStringLiteral("1") : QString());
+    }
+
     // ---------------------------------------------------------------------------------
     // The undelivered list
 
@@ -347,13 +413,18 @@ private slots:
         QTest::newRow("N alone") << QByteArray("\x01N", 2) << false;
         QTest::newRow("blank and N") << QByteArray("\x02 N", 3) << false;
         QTest::newRow("length beyond the capacity") << QByteArray("\x09No", 3) << true;
+        QTest::newRow("NO") << QByteArray("\x02NO", 3) << false;
+        QTest::newRow("No behind a length of 0") << QByteArray("\x00No", 3) << false;
+        QTest::newRow("garbage") << QByteArray("\xFF\x8D\x00", 3) << false;
     }
 
     void undeliveredRule()
     {
         QFETCH(QByteArray, stored);
         QFETCH(bool, listed);
-        const QByteArray r = withFlag(report("Alfa", "1"), stored);
+        const QByteArray r = RecordBytes(SchedaRapporto::Table(),
+                                         {{"Cliente", "Alfa"}, {"NumRap", "1"}, {"Data", "01/02/2015"}},
+                                         {{"Consegnato", stored}});
         QCOMPARE(ElenchiRapporti::NonConsegnato(r.constData()), listed);
         env->write(Year, r + report("Zeta", "2", Si));
         withNonConsegnati([&](TfrmNonConsegnati* w) {
@@ -369,9 +440,8 @@ private slots:
             QCOMPARE(w->windowTitle(), QStringLiteral(" Riepilogo rapporti di prova non consegnati ai committenti"));
             QCOMPARE(shownNames(w), (QStringList{"bianchi", "Verdi"}));
             QVERIFY(!w->lblTrovate);
-            w->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w));
-            QVERIFY(w->txtTrova->hasFocus());
+            QVERIFY(w->isActiveWindow());
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtTrova));
             QTest::mouseClick(w->btnStampa, Qt::LeftButton);
         });
         QCOMPARE(printer.lastText("txtTitolo"), QStringLiteral("Riepilogo rapporti di prova non consegnati ai committenti"));

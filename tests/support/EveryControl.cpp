@@ -132,6 +132,22 @@ QByteArray RecordBytes(const RecordTable& table, const FieldValues& values)
     return r;
 }
 
+QByteArray RecordBytes(const RecordTable& table, const FieldValues& values, const StoredBytes& stored)
+{
+    QByteArray r = RecordBytes(table, values);
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        const FieldDef* f = table.find(it.key());
+        if (!f) {
+            QTest::qFail(qPrintable("no field " + it.key()), __FILE__, __LINE__);
+            continue;
+        }
+        QByteArray field(1 + f->capacity, '\0');
+        field.replace(0, qMin<int>(it.value().size(), field.size()), it.value().left(field.size()));
+        r.replace(f->offset, field.size(), field);
+    }
+    return r;
+}
+
 FieldValues Only(const FieldValues& values, const QStringList& names)
 {
     FieldValues some;

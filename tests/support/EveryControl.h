@@ -45,6 +45,11 @@ void SetEveryControl(QWidget* window, const RecordTable& table, const FieldValue
 // A record's bytes laid out by hand: each text field its length byte, its windows-1252
 // text and zeros up to its capacity; a flag "Sì" as 02 53 EC, any other value as "No".
 QByteArray RecordBytes(const RecordTable& table, const FieldValues& values);
+// The same, with some fields stored as the given bytes instead (length byte first, as
+// it stands, however odd; zeros after them up to the capacity): a flag never saved
+// (a length byte of 0), "si", "S\xEC" behind a length byte of 3, garbage.
+using StoredBytes = QHash<QString, QByteArray>;
+QByteArray RecordBytes(const RecordTable& table, const FieldValues& values, const StoredBytes& stored);
 
 // Only these fields of values, the rest left out (blank).
 FieldValues Only(const FieldValues& values, const QStringList& names);

@@ -92,6 +92,31 @@ inline void FillBlanks(char* to, int n)
     CopyShort(to, Blanks, n);
 }
 
+// Each byte as a row shows it: itself, or a blank for a byte the code page decodes to
+// a control character (a stored line break or tab would break the row's one line).
+const std::array<char, 256>& Shown()
+{
+    static const std::array<char, 256> shown = [] {
+        std::array<char, 256> t {};
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = Cp1252::IsControlByte(static_cast<unsigned char>(b)) ? ' ' : char(b);
+        return t;
+    }();
+    return shown;
+}
+
+// Copies a field's text into a row, control characters as blanks (looked for byte by
+// byte only in the few texts that may hold one).
+inline void CopyShown(char* to, const unsigned char* from, int n)
+{
+    CopyShort(to, reinterpret_cast<const char*>(from), n);
+    if (!Cp1252::MayHoldControls(reinterpret_cast<const char*>(from), n))
+        return;
+    const auto& shown = Shown();
+    for (int i = 0; i < n; ++i)
+        to[i] = shown[from[i]];
+}
+
 constexpr char16_t FoldUp(char16_t c) { return (c >= 'a' && c <= 'z') ? char16_t(c - 32) : c; }
 constexpr char16_t FoldLower(char16_t c) { return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c; }
 constexpr unsigned char FoldDown(unsigned char c) { return (c >= 'A' && c <= 'Z') ? (c + 32) : c; }
@@ -169,7 +194,7 @@ qsizetype RowFormat::WriteRow(const char* record, char* out, qsizetype room) con
         CopyShort(to, col.separator.constData(), int(col.separator.size()));
         to += col.separator.size();
         const int shown = col.width < 0 ? spans[c].length : std::min(spans[c].length, col.width);
-        CopyShort(to, reinterpret_cast<const char*>(spans[c].text), shown);
+        CopyShown(to, spans[c].text, shown);
         to += shown;
         if (col.width > shown) {
             FillBlanks(to, col.width - shown);

@@ -25,7 +25,9 @@
 // The row of a record: columns (at most sixteen) one after the other, each preceded
 // by its fixed separator. A column of width n shows the field's value (trimmed) filled with
 // blanks or cut to exactly n characters; the last column (width < 0) shows the value
-// as it stands, neither filled nor cut.
+// as it stands, neither filled nor cut. A row is one line: a control character stored
+// in a field (a line break, a tab) shows as a blank, in the list, in its summary and
+// in the row a double click rebuilds alike.
 class RowFormat {
 public:
     struct Part {

@@ -41,28 +41,32 @@ public:
     }
     void put(const QByteArray& b) { put(b.constData(), b.size()); }
 
-    // Bytes already in windows-1252, the markup characters as entities.
+    // Bytes already in windows-1252, the markup characters as entities and a control
+    // character (a stored line break, a tab) as a blank: the document stays one line.
     void putEscaped(QByteArrayView text)
     {
         const char* p = text.data();
         const qint64 n = text.size();
-        // Most cells hold none of the three: one copy, found out at memchr's pace.
-        if (!std::memchr(p, '&', size_t(n)) && !std::memchr(p, '<', size_t(n)) && !std::memchr(p, '>', size_t(n))) {
+        // Most cells hold none of them: one copy, found out at memchr's pace.
+        if (!std::memchr(p, '&', size_t(n)) && !std::memchr(p, '<', size_t(n)) && !std::memchr(p, '>', size_t(n))
+            && !Cp1252::MayHoldControls(p, n)) {
             put(p, n);
             return;
         }
         qint64 run = 0;
         for (qint64 i = 0; i < n; ++i) {
             const char c = p[i];
-            if (c != '&' && c != '<' && c != '>')
+            if (c != '&' && c != '<' && c != '>' && !Cp1252::IsControlByte(static_cast<unsigned char>(c)))
                 continue;
             put(p + run, i - run);
             if (c == '&')
                 put("&amp;");
             else if (c == '<')
                 put("&lt;");
-            else
+            else if (c == '>')
                 put("&gt;");
+            else
+                put(" ");
             run = i + 1;
         }
         put(p + run, n - run);
@@ -202,7 +206,9 @@ void AppendText(QByteArray& out, const QString& text)
     const QList<uint> chars = text.toUcs4();
     for (uint u : chars) {
         const int code = u <= 0xFFFF ? Cp1252::CodeOf(QChar(char16_t(u))) : -1;
-        if (code == '&')
+        if (u <= 0xFFFF && Text::IsControl(char16_t(u)))
+            out.append(' ');
+        else if (code == '&')
             out.append("&amp;");
         else if (code == '<')
             out.append("&lt;");

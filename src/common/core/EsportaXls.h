@@ -80,8 +80,9 @@ namespace EsportaXls {
 // Pieces are gathered and written in large blocks. False when a write fails.
 bool Scrivi(QIODevice& out, const QString& sheet, const std::vector<ExportColumn>& columns, const ExportGrid& grid);
 
-// Text as a cell or title holds it: windows-1252 with "&", "<", ">" as entities and a
-// character the code page lacks as a numeric character reference.
+// Text as a cell or title holds it: windows-1252 with "&", "<", ">" as entities, a
+// character the code page lacks as a numeric character reference and a control
+// character as a blank (the document is one line whatever a cell holds).
 void AppendText(QByteArray& out, const QString& text);
 
 // The notice shown when the file cannot be written.

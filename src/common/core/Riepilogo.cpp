@@ -1,5 +1,7 @@
 #include "common/core/Riepilogo.h"
 
+#include "platform/core/Text.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -84,7 +86,7 @@ Report::Pages Paginate(const Report::Document& layout, int count, const std::fun
         for (int i = from; i < from + n; ++i) {
             if (i > from)
                 text += QLatin1Char('\n');
-            text += row(i);
+            text += Text::ControlsAsBlanks(row(i));
         }
         return text;
     };

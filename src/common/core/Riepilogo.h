@@ -28,7 +28,8 @@ Report::Document Layout(const QString& title, int lines);
 
 // The prepared pages: the rows row(0) .. row(count - 1), in that order, laid into the
 // block page by page, as the report layer prepares a band that runs over pages, but
-// without joining every row into one text first.
+// without joining every row into one text first. Each row takes one line, a control
+// character in it printed as a blank: the block's height counts one line a row.
 Report::Pages Paginate(const Report::Document& layout, int count, const std::function<QString(int)>& row,
                        const QDate& today);
 

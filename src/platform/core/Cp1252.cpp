@@ -1,5 +1,7 @@
 #include "platform/core/Cp1252.h"
 
+#include "platform/core/Text.h"
+
 #include <array>
 
 namespace {
@@ -32,6 +34,8 @@ int CodeOf(QChar c)
     }
     return -1;
 }
+
+bool IsControlByte(unsigned char b) { return Text::IsControl(toUnicode(b)); }
 
 QByteArray Encode(const QString& s)
 {

@@ -57,4 +57,22 @@ QString MidStr(const QString& s, int start, int n)
     return s.mid(qsizetype(from - 1), qsizetype(qMin<qint64>(count, s.size())));
 }
 
+QString ControlsAsBlanks(const QString& s)
+{
+    // A pass the compiler can widen; the text is copied only when it holds one.
+    const auto* p = reinterpret_cast<const char16_t*>(s.constData());
+    const qsizetype n = s.size();
+    unsigned any = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        any |= unsigned(IsControl(p[i]));
+    if (!any)
+        return s;
+    QString r = s;
+    for (QChar& c : r) {
+        if (IsControl(c.unicode()))
+            c = QLatin1Char(' ');
+    }
+    return r;
+}
+
 } // namespace Text
