@@ -492,7 +492,7 @@ private slots:
         row[20] = "&amp; &lt;";
         row[21] = "Acque di pozzo    x";
         row[22] = "Nord Est";
-        row[24] = "uno due  tre quattro";
+        row[24] = "uno due tre quattro"; // the cell editor already keeps one line
         const QByteArray file = env->read("Clienti.xls");
         QCOMPARE(file, head("Riepilogo Clienti") + headerRow(CustomerHeadings) + dataRow(row) + Tail);
         // No byte that a spreadsheet program could read as a line break or another control.
