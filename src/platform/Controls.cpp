@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QValidator>
+#include <utility>
 
 class TEdit::TypedLimit : public QValidator {
 public:
@@ -165,6 +166,50 @@ TPicture::TPicture(QWidget* parent, const QString& name, const QPixmap& pixmap)
         setPixmap(pixmap);
         resize(pixmap.deviceIndependentSize().toSize());
     }
+}
+
+TPicture::TPicture(QWidget* parent, const QString& name, const Pictures::Picture& picture)
+    : QLabel(parent)
+    , m_pending(picture)
+{
+    setObjectName(name);
+    if (!picture.isNull())
+        resize(picture.size());
+}
+
+void TPicture::drawPending() const
+{
+    if (m_pending.isNull())
+        return;
+    const Pictures::Picture picture = std::exchange(m_pending, Pictures::Picture());
+    // A pixmap set meanwhile (through QLabel) stays.
+    if (QLabel::pixmap().isNull())
+        const_cast<TPicture*>(this)->setPixmap(picture.pixmap());
+}
+
+QPixmap TPicture::pixmap() const
+{
+    drawPending();
+    return QLabel::pixmap();
+}
+
+QSize TPicture::sizeHint() const
+{
+    drawPending();
+    return QLabel::sizeHint();
+}
+
+QSize TPicture::minimumSizeHint() const
+{
+    drawPending();
+    return QLabel::minimumSizeHint();
+}
+
+bool TPicture::event(QEvent* e)
+{
+    if (e->type() == QEvent::Polish)
+        drawPending();
+    return QLabel::event(e);
 }
 
 void TPicture::setClick(std::function<void()> handler)

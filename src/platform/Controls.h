@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Pictures.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,11 +66,19 @@ QFrame* StyledFrame(QWidget* parent, const QString& name, const QRect& geometry,
 // any other key is swallowed (key and character cleared).
 void DigitsOnlyKey(int& key, QString& keyChar);
 
-// A picture that may be clicked (hand cursor) and may carry a one-line hint.
+// A picture that may be clicked (hand cursor) and may carry a one-line hint. Given a
+// Pictures::Picture, it takes the picture's size at once but draws it only when the
+// window is first shown (polished) or when somebody asks for its pixmap.
 class TPicture : public QLabel {
     Q_OBJECT
 public:
     TPicture(QWidget* parent, const QString& name, const QPixmap& pixmap = QPixmap());
+    TPicture(QWidget* parent, const QString& name, const Pictures::Picture& picture);
+
+    // The picture shown, drawn first if it has not been yet.
+    QPixmap pixmap() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     std::function<void()> OnClick;
     std::function<void()> OnMouseDown;
@@ -80,10 +90,15 @@ public:
     void setClick(std::function<void()> handler);
 
 protected:
+    bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+
+private:
+    void drawPending() const;
+    mutable Pictures::Picture m_pending;
 };
 
 // Focus highlights: a yellow rectangle behind the edit shown only while it holds the
