@@ -127,7 +127,7 @@ TExportWindow::TExportWindow(QWidget* owner, ExportSetup setup)
     auto* heading = new QLabel(Text::Trim(m_setup.caption), shpTestata);
     heading->setObjectName(QStringLiteral("lblIntestazione"));
     heading->setFont(Fonts::Of(QStringLiteral("Verdana"), 13, true));
-    heading->setStyleSheet(QStringLiteral("color: #1f6f43; background: transparent;"));
+    Pictures::TextColour(heading, QColor(0x1f, 0x6f, 0x43));
     heading->setWordWrap(true);
     heading->setGeometry(90, 8, 520, 64);
     heading->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -175,12 +175,12 @@ TExportWindow::TExportWindow(QWidget* owner, ExportSetup setup)
     shpInfo = new QFrame(this);
     shpInfo->setObjectName(QStringLiteral("shpInfo"));
     shpInfo->setGeometry(0, ClientHeight - 42, ClientWidth, 42);
-    shpInfo->setStyleSheet(QStringLiteral("QFrame#shpInfo { background: %1; }").arg(SlateBlue.name()));
+    Pictures::FillColour(shpInfo, SlateBlue);
     panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), shpInfo);
     setStatusText(panInfo);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setFont(Fonts::Of(QStringLiteral("Tahoma"), 12));
-    panInfo->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+    Pictures::TextColour(panInfo, Qt::white);
     panInfo->setIndent(14);
     panInfo->setGeometry(0, 0, ClientWidth, 42);
     panInfo->setAttribute(Qt::WA_TransparentForMouseEvents);

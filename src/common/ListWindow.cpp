@@ -90,7 +90,7 @@ TListWindow::TListWindow(QWidget* owner, const ListSetup& setup)
     auto* heading = new QLabel(Text::Trim(setup.caption), this);
     heading->setObjectName(QStringLiteral("lblIntestazione"));
     heading->setFont(Fonts::Of(QStringLiteral("Verdana"), 14, true));
-    heading->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+    Pictures::TextColour(heading, Qt::white);
     heading->setGeometry(80, 8, 760, 48);
 
     panContainer = new QWidget(this);
@@ -169,7 +169,7 @@ QLabel* TListWindow::Line(QWidget* parent, const QString& name, const QString& t
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setFont(Fonts::Of(QStringLiteral("Verdana"), 9, bold));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(colour.name()));
+    Pictures::TextColour(l, colour);
     l->setGeometry(geometry);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;

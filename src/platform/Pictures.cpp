@@ -182,6 +182,25 @@ void FillGradient(QWidget* window, const QColor& top, const QColor& bottom)
     window->setAutoFillBackground(true);
 }
 
+void FillColour(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, colour);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+void TextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::ButtonText, widget->foregroundRole(), QPalette::WindowText, QPalette::Text})
+        pal.setColor(role, colour);
+    QColor placeholder = colour;
+    placeholder.setAlpha((colour.alpha() + 1) / 2);
+    pal.setColor(QPalette::PlaceholderText, placeholder);
+    widget->setPalette(pal);
+}
+
 Picture Title(const QString& text, const QSize& size)
 {
     return Picture(keyOf({QStringLiteral("title"), text}), size, [=] {

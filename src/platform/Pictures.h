@@ -45,6 +45,12 @@ Picture Banner(const QString& text, const QSize& size, const QColor& background,
 
 // Fills a window's background with a vertical gradient, top colour to bottom colour.
 void FillGradient(QWidget* window, const QColor& top, const QColor& bottom);
+// Fills a widget's background with one colour.
+void FillColour(QWidget* widget, const QColor& colour);
+// Sets the colour of a widget's words, as a style sheet's "color" does (its children's
+// too), through the palette: unlike a style sheet, it costs nothing until the widget is
+// painted.
+void TextColour(QWidget* widget, const QColor& colour);
 
 // The product's name set as a title.
 Picture Title(const QString& text, const QSize& size);
