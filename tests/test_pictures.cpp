@@ -67,6 +67,7 @@ private slots:
     void toolbarPicturesAreDistinct();
     void keptPicturesAreTheOnesAsked_data();
     void keptPicturesAreTheOnesAsked();
+    void stylesTakeEffectWhenShown();
 };
 
 void TestPictures::everyPictureRenders_data()
@@ -208,6 +209,26 @@ void TestPictures::keptPicturesAreTheOnesAsked()
     QCOMPARE(a.toImage() == b.toImage(), same);
     // Asked again, each is the one drawn before.
     QCOMPARE(first().pixmap().cacheKey(), a.cacheKey());
+}
+
+// A style sheet kept for the window's first showing is in force once the window shows,
+// on the widget it was given to; a window already shown takes it at once.
+void TestPictures::stylesTakeEffectWhenShown()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* box = new QWidget(&window);
+    auto* styled = new QLabel(QStringLiteral("rosso"), box);
+    auto* plain = new QLabel(QStringLiteral("nero"), box);
+    plain->move(0, 30);
+    Pictures::StyleWhenShown(styled, QStringLiteral("QLabel { color: #ff0000; }"));
+    QVERIFY(styled->styleSheet().isEmpty());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(styled->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QVERIFY(plain->palette().color(QPalette::WindowText) != QColor(Qt::red));
+    Pictures::StyleWhenShown(plain, QStringLiteral("QLabel { color: #0000ff; }"));
+    QCOMPARE(plain->palette().color(QPalette::WindowText), QColor(Qt::blue));
 }
 
 QTEST_MAIN(TestPictures)

@@ -120,7 +120,7 @@ TExportWindow::TExportWindow(QWidget* owner, ExportSetup setup)
     shpTestata = new QFrame(this);
     shpTestata->setObjectName(QStringLiteral("shpTestata"));
     shpTestata->setGeometry(0, 0, ClientWidth, 80);
-    shpTestata->setStyleSheet(QStringLiteral("QFrame#shpTestata { background: #ffffff; border-bottom: 1px solid #c8c6c6; }"));
+    Pictures::StyleWhenShown(shpTestata, QStringLiteral("QFrame#shpTestata { background: #ffffff; border-bottom: 1px solid #c8c6c6; }"));
 
     imgLogo = new TPicture(shpTestata, QStringLiteral("imgLogo"), Pictures::Svg(m_setup.picture, QSize(64, 64)));
     imgLogo->setGeometry(14, 8, 64, 64);
@@ -169,8 +169,8 @@ TExportWindow::TExportWindow(QWidget* owner, ExportSetup setup)
     grdRecords->setColumnWidth(0, 60);
     for (size_t i = 0; i < m_setup.columns.size(); ++i)
         grdRecords->setColumnWidth(int(i) + 1, m_setup.columns[i].gridWidth);
-    grdRecords->setStyleSheet(QStringLiteral("QTableView { background: #ffffff; alternate-background-color: #eef3fa; "
-                                             "gridline-color: #d4d4d4; }"));
+    Pictures::StyleWhenShown(grdRecords, QStringLiteral("QTableView { background: #ffffff; alternate-background-color: "
+                                                        "#eef3fa; gridline-color: #d4d4d4; }"));
 
     shpInfo = new QFrame(this);
     shpInfo->setObjectName(QStringLiteral("shpInfo"));

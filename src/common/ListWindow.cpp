@@ -125,8 +125,8 @@ TListWindow::TListWindow(QWidget* owner, const ListSetup& setup)
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    lstRecords->setStyleSheet(QStringLiteral("QListView { background: #ffffff; }"
-                                             "QListView::item:selected { background: #3875d7; color: #ffffff; }"));
+    Pictures::StyleWhenShown(lstRecords, QStringLiteral("QListView { background: #ffffff; }"
+                                                        "QListView::item:selected { background: #3875d7; color: #ffffff; }"));
     m_model = new ListRowsModel(this, m_rows);
     lstRecords->setModel(m_model);
     lstRecords->viewport()->installEventFilter(this);
@@ -158,8 +158,8 @@ QWidget* TListWindow::Panel(QWidget* page, const QString& name)
     auto* f = new QFrame(page);
     f->setObjectName(name);
     f->setGeometry(12, 0, page->width() - 24, page->height() - 12);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: #ffffff; border: 1px solid #7a7a7a; border-radius: 6px; }")
-                         .arg(name));
+    Pictures::StyleWhenShown(
+        f, QStringLiteral("QFrame#%1 { background: #ffffff; border: 1px solid #7a7a7a; border-radius: 6px; }").arg(name));
     return f;
 }
 

@@ -8,9 +8,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QPalette>
 #include <QSvgRenderer>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -116,6 +119,42 @@ QPixmap drawSvg(const QString& name, const QSize& size)
     return pm;
 }
 
+// The style sheets a window's widgets take when the window is first polished: the window
+// is polished before its widgets, so each takes its sheet before its own polish.
+class StylesAtPolish : public QObject {
+public:
+    static StylesAtPolish* of(QWidget* window)
+    {
+        static const QString name = QStringLiteral("labrivo_styles_at_polish");
+        if (QObject* kept = window->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+            return static_cast<StylesAtPolish*>(kept);
+        auto* styles = new StylesAtPolish(window);
+        styles->setObjectName(name);
+        window->installEventFilter(styles);
+        return styles;
+    }
+
+    void add(QWidget* widget, const QString& sheet) { m_pending.push_back({widget, sheet}); }
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Polish && watched == parent()) {
+            watched->removeEventFilter(this);
+            setObjectName(QString());
+            for (const auto& [widget, sheet] : m_pending)
+                if (widget)
+                    widget->setStyleSheet(sheet);
+            m_pending.clear();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    std::vector<std::pair<QPointer<QWidget>, QString>> m_pending;
+};
+
 } // namespace
 
 namespace Pictures {
@@ -199,6 +238,15 @@ void TextColour(QWidget* widget, const QColor& colour)
     placeholder.setAlpha((colour.alpha() + 1) / 2);
     pal.setColor(QPalette::PlaceholderText, placeholder);
     widget->setPalette(pal);
+}
+
+void StyleWhenShown(QWidget* widget, const QString& styleSheet)
+{
+    QWidget* window = widget->window();
+    if (window->testAttribute(Qt::WA_WState_Polished))
+        widget->setStyleSheet(styleSheet);
+    else
+        StylesAtPolish::of(window)->add(widget, styleSheet);
 }
 
 Picture Title(const QString& text, const QSize& size)

@@ -51,6 +51,9 @@ void FillColour(QWidget* widget, const QColor& colour);
 // too), through the palette: unlike a style sheet, it costs nothing until the widget is
 // painted.
 void TextColour(QWidget* widget, const QColor& colour);
+// Gives a widget its style sheet when its window is first shown (polished): parsing and
+// applying a sheet is the dear part of a widget nobody has seen yet.
+void StyleWhenShown(QWidget* widget, const QString& styleSheet);
 
 // The product's name set as a title.
 Picture Title(const QString& text, const QSize& size);
