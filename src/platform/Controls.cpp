@@ -144,7 +144,7 @@ QFrame* StyledFrame(QWidget* parent, const QString& name, const QRect& geometry,
     auto* f = new QFrame(parent);
     f->setObjectName(name);
     f->setGeometry(geometry);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(name, style));
+    Pictures::StyleWhenShown(f, QStringLiteral("QFrame#%1 { %2 }").arg(name, style));
     return f;
 }
 
@@ -274,7 +274,7 @@ QWidget* Behind(TEdit* edit, const QString& rectName, int margin)
 void Background(TEdit* edit, const QColor& normal)
 {
     const QString style = QStringLiteral("QLineEdit { background: %1; border: 1px solid #87CEEB; }");
-    edit->setStyleSheet(style.arg(normal.name()));
+    Pictures::StyleWhenShown(edit, style.arg(normal.name()));
     edit->addFocusHook([edit, style, normal](bool focused) {
         edit->setStyleSheet(style.arg(focused ? QStringLiteral("#ffff00") : normal.name()));
     });

@@ -58,7 +58,8 @@ bool IsReturn(int key);
 void SwallowKey(int& key, QString& keyChar);
 // A hidden label, where a window keeps its state (caller tag, paths, record number).
 QLabel* HiddenLabel(QWidget* parent, const QString& name, const QString& text = QString());
-// A rectangle painted by a style sheet ("background: ...; border: ...").
+// A rectangle painted by a style sheet ("background: ...; border: ..."), given when its
+// window is first shown.
 class QFrame;
 QFrame* StyledFrame(QWidget* parent, const QString& name, const QRect& geometry, const QString& style);
 
