@@ -4,17 +4,25 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PACKAGES = cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core \
            poppler-utils libbenchmark-dev libgl1-mesa-dev
+# Only `make bench` needs these: the start-up benchmark runs its probes on an X server of its own.
+BENCH_PACKAGES = xvfb
 
-.PHONY: run test build deps bench
+.PHONY: run test build deps bench-deps bench
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+# Installs the packages of $(1) that are missing.
+install-missing = missing=""; for p in $(1); do \
 	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
 	    echo "Installing:$$missing"; \
 	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	fi
+
+deps:
+	@$(call install-missing,$(PACKAGES))
+
+bench-deps:
+	@$(call install-missing,$(BENCH_PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -28,7 +36,7 @@ test: build
 
 # Every benchmark program (regular executable files only), each even when one before
 # failed; the target fails when any of them did.
-bench: build
+bench: build bench-deps
 	@cd $(BUILD) || exit 1; status=0; \
 	for b in bench/bench_*; do \
 	    if [ -f "$$b" ] && [ -x "$$b" ]; then "./$$b" || { echo "$$b FAILED"; status=1; }; fi; \

@@ -1,10 +1,12 @@
 // Start-up.
 //
-// Cold: the whole program as a new process, from fork/exec to the login window on
-// screen (exposed and painted), against a bare Qt Widgets window built the same way
-// and started the same way in the same run; also the peak memory (max RSS) of both.
-// The probes (probe_labrivo, probe_bare) lie beside this program and run on the
-// offscreen platform with a temporary program folder.
+// Cold: the whole program as a new process under an X server of its own (Xvfb, no window
+// manager), from fork/exec to the login window mapped and to the login window painted,
+// against a bare Qt Widgets window of the same size built and started the same way, the
+// two runs alternated; also the peak memory (max RSS) of both. Medians of the runs. The
+// probes (probe_labrivo, probe_bare) lie beside this program; every run checks that the
+// probe showed what it should (the login window, with every window created), and a run
+// that did not stops the benchmark with an error.
 //
 // Warm: in this process, from the registered windows to the login window shown, with
 // every registered window constructed (and its creation handler run), for the shell's
@@ -33,6 +35,7 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -48,14 +51,97 @@ int64_t nowNs()
     return int64_t(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
+// An X server for the probes, started once: Xvfb picks a free display itself and says
+// which (-displayfd), so that the benchmark never takes a display somebody else uses;
+// LABRIVO_BENCH_DISPLAY (":N") names one instead. It ends with this program.
+class XServer {
+public:
+    ~XServer() { stop(); }
+
+    bool start(QString* error)
+    {
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            *error = QStringLiteral("pipe failed");
+            return false;
+        }
+        const QByteArray fd = QByteArray::number(fds[1]);
+        const QByteArray wanted = qgetenv("LABRIVO_BENCH_DISPLAY");
+        std::vector<const char*> argv{"Xvfb"};
+        if (!wanted.isEmpty())
+            argv.push_back(wanted.constData());
+        for (const char* a : {"-displayfd", fd.constData(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"})
+            argv.push_back(a);
+        argv.push_back(nullptr);
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            ::close(fds[0]);
+            const int null = ::open("/dev/null", O_RDWR);
+            if (null >= 0) {
+                ::dup2(null, 0);
+                ::dup2(null, 1);
+                ::dup2(null, 2);
+            }
+            ::execvp("Xvfb", const_cast<char* const*>(argv.data()));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        if (m_pid < 0) {
+            ::close(fds[0]);
+            *error = QStringLiteral("fork failed");
+            return false;
+        }
+        // The display number and a line feed, once the server takes clients.
+        QByteArray number;
+        char c = 0;
+        ssize_t n;
+        while ((n = ::read(fds[0], &c, 1)) > 0 || (n < 0 && errno == EINTR))
+            if (n > 0 && c != '\n')
+                number += c;
+            else if (n > 0)
+                break;
+        ::close(fds[0]);
+        bool ok = false;
+        number.toInt(&ok);
+        if (!ok) {
+            stop();
+            *error = QStringLiteral("Xvfb did not start (is the xvfb package installed?)");
+            return false;
+        }
+        m_display = ":" + number;
+        return true;
+    }
+
+    QByteArray display() const { return m_display; }
+
+private:
+    void stop()
+    {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGTERM);
+        int status = 0;
+        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        m_pid = -1;
+    }
+
+    pid_t m_pid = -1;
+    QByteArray m_display;
+};
+
+XServer* g_x = nullptr;
+
 struct ProcessRun {
-    double shownSeconds = 0; // fork to window on screen
-    double wholeSeconds = 0; // fork to process reaped
+    double mappedMs = 0; // fork to window mapped
+    double paintedMs = 0; // fork to window painted
     double maxRssMiB = 0;
     QString error;
 };
 
-// Runs one probe to its end; a probe still running after 20 s is killed by its own alarm.
+// Runs one probe to its end on the benchmark's X server; a probe still running after
+// 20 s is killed by its own alarm.
 ProcessRun runProbe(const QString& exe, const QStringList& args)
 {
     ProcessRun run;
@@ -69,6 +155,7 @@ ProcessRun runProbe(const QString& exe, const QStringList& args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     const QByteArray logPath = QFile::encodeName(g_dir->filePath(QStringLiteral("probe.log")));
+    const QByteArray display = g_x->display();
 
     int out[2];
     if (::pipe(out) != 0) {
@@ -84,6 +171,8 @@ ProcessRun runProbe(const QString& exe, const QStringList& args)
             ::dup2(log, 2);
         ::close(out[0]);
         ::close(out[1]);
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        ::setenv("DISPLAY", display.constData(), 1);
         ::alarm(20);
         ::execv(argv[0], argv.data());
         ::_exit(127);
@@ -103,11 +192,10 @@ ProcessRun runProbe(const QString& exe, const QStringList& args)
         got = ::wait4(pid, &status, 0, &usage);
     } while (got < 0 && errno == EINTR);
     const int64_t end = nowNs();
-    char buf[64] = {};
+    char buf[128] = {};
     const ssize_t n = ::read(out[0], buf, sizeof(buf) - 1);
     ::close(out[0]);
 
-    run.wholeSeconds = double(end - start) / 1e9;
     run.maxRssMiB = double(usage.ru_maxrss) / 1024.0;
     if (got != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         QFile logFile(QFile::decodeName(logPath));
@@ -119,27 +207,43 @@ ProcessRun runProbe(const QString& exe, const QStringList& args)
                         .arg(QString::fromLocal8Bit(logFile.readAll().right(400)));
         return run;
     }
-    bool ok = n > 0;
-    const int64_t shown = ok ? QByteArray(buf, int(n)).trimmed().toLongLong(&ok) : 0;
-    if (!ok || shown < start || shown > end) {
+    const QList<QByteArray> moments = n > 0 ? QByteArray(buf, int(n)).simplified().split(' ') : QList<QByteArray>();
+    bool okMapped = false, okPainted = false;
+    const int64_t mapped = moments.size() == 2 ? moments[0].toLongLong(&okMapped) : 0;
+    const int64_t painted = moments.size() == 2 ? moments[1].toLongLong(&okPainted) : 0;
+    if (!okMapped || !okPainted || mapped < start || painted < mapped || painted > end) {
         run.error = QStringLiteral("%1 did not say when its window was shown").arg(QFileInfo(exe).fileName());
         return run;
     }
-    run.shownSeconds = double(shown - start) / 1e9;
+    run.mappedMs = double(mapped - start) / 1e6;
+    run.paintedMs = double(painted - start) / 1e6;
     return run;
 }
 
 QString probe(const char* name) { return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name); }
 
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
 // Each iteration starts both programs, in alternating order; the time is the program's.
 void BM_ColdStartup(benchmark::State& state)
 {
+    if (!g_x) {
+        Bench::Fail(state, QStringLiteral("no X server for the probes"));
+        for (auto _ : state) {
+        }
+        return;
+    }
     const QString labrivo = probe("probe_labrivo");
     const QString bare = probe("probe_bare");
     const QStringList args{g_probeFolder};
-    double programShown = 0, bareShown = 0, programWhole = 0, bareWhole = 0;
-    double programRss = 0, bareRss = 0;
-    int64_t runs = 0;
+    std::vector<double> programMapped, bareMapped, programPainted, barePainted, programRss, bareRss;
     // Once each beforehand, so that the first measured run does not load the files from disk.
     for (const QString& exe : {bare, labrivo}) {
         const ProcessRun r = runProbe(exe, exe == labrivo ? args : QStringList());
@@ -152,7 +256,7 @@ void BM_ColdStartup(benchmark::State& state)
     }
     for (auto _ : state) {
         ProcessRun p, b;
-        if (runs % 2 == 0) {
+        if (programMapped.size() % 2 == 0) {
             b = runProbe(bare, {});
             p = runProbe(labrivo, args);
         } else {
@@ -164,24 +268,34 @@ void BM_ColdStartup(benchmark::State& state)
             Bench::Fail(state, error);
             break;
         }
-        state.SetIterationTime(p.shownSeconds);
-        programShown += p.shownSeconds;
-        bareShown += b.shownSeconds;
-        programWhole += p.wholeSeconds;
-        bareWhole += b.wholeSeconds;
-        programRss = std::max(programRss, p.maxRssMiB);
-        bareRss = std::max(bareRss, b.maxRssMiB);
-        ++runs;
+        state.SetIterationTime(p.mappedMs / 1000);
+        programMapped.push_back(p.mappedMs);
+        bareMapped.push_back(b.mappedMs);
+        programPainted.push_back(p.paintedMs);
+        barePainted.push_back(b.paintedMs);
+        programRss.push_back(p.maxRssMiB);
+        bareRss.push_back(b.maxRssMiB);
     }
-    if (runs == 0)
+    if (programMapped.empty())
         return;
-    state.counters["bare_ms"] = bareShown / double(runs) * 1000;
-    state.counters["ratio"] = programShown / bareShown;
-    state.counters["whole_ms"] = programWhole / double(runs) * 1000;
-    state.counters["bare_whole_ms"] = bareWhole / double(runs) * 1000;
-    state.counters["maxrss_MiB"] = programRss;
-    state.counters["bare_maxrss_MiB"] = bareRss;
-    state.counters["rss_ratio"] = programRss / bareRss;
+    const double pm = median(programMapped), bm = median(bareMapped);
+    const double pp = median(programPainted), bp = median(barePainted);
+    const double pr = median(programRss), br = median(bareRss);
+    state.counters["mapped_ms"] = pm;
+    state.counters["bare_mapped_ms"] = bm;
+    state.counters["mapped_ratio"] = pm / bm;
+    state.counters["painted_ms"] = pp;
+    state.counters["bare_painted_ms"] = bp;
+    state.counters["painted_ratio"] = pp / bp;
+    state.counters["maxrss_MiB"] = pr;
+    state.counters["bare_maxrss_MiB"] = br;
+    state.counters["rss_ratio"] = pr / br;
+    std::printf("Start-up under Xvfb, medians of %zu alternated pairs (program / bare Qt window = ratio):\n"
+                "  exec -> login window mapped : %7.1f ms / %6.1f ms = %.2fx\n"
+                "  exec -> login window painted: %7.1f ms / %6.1f ms = %.2fx\n"
+                "  peak memory (max RSS)       : %7.1f MiB / %5.1f MiB = %.2fx\n",
+                programMapped.size(), pm, bm, pm / bm, pp, bp, pp / bp, pr, br, pr / br);
+    std::fflush(stdout);
 }
 
 void registerShell()
@@ -264,12 +378,7 @@ void BM_ConstructReportWindow(benchmark::State& state)
 } // namespace
 
 // Cold first, while this process is still small (fork copies its page tables).
-BENCHMARK(BM_ColdStartup)
-    ->Iterations(10)
-    ->UseManualTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStartup)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarmStartupShellWindows)->Unit(benchmark::kMillisecond)->Apply(Bench::Repeated);
 BENCHMARK(BM_WarmStartupAllWindows)->Unit(benchmark::kMillisecond)->Apply(Bench::Repeated);
 BENCHMARK(BM_ConstructReportWindow)->Unit(benchmark::kMillisecond)->Apply(Bench::Repeated);
@@ -288,6 +397,12 @@ int main(int argc, char** argv)
     if (!QDir().mkpath(g_probeFolder))
         return 1;
     ProgramFolder::SetPath(dir.path());
+    XServer x;
+    QString xError;
+    if (x.start(&xError))
+        g_x = &x;
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(xError));
     Application::Initialize();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,6 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
+    window.setWindowTitle(QStringLiteral("bare"));
     window.resize(440, 430);
     Probe::ExitWhenShown([&window] { return &window; });
     window.show();

@@ -65,6 +65,9 @@ private slots:
     void windowsShowPictures_data();
     void windowsShowPictures();
     void toolbarPicturesAreDistinct();
+    void keptPicturesAreTheOnesAsked_data();
+    void keptPicturesAreTheOnesAsked();
+    void stylesTakeEffectWhenShown();
 };
 
 void TestPictures::everyPictureRenders_data()
@@ -92,7 +95,7 @@ void TestPictures::everyPictureRenders()
 void TestPictures::proportionsAreKept()
 {
     // A square picture in a wide frame is centred, not stretched; a missing one is empty.
-    const QImage wide = Pictures::Svg(QStringLiteral("cmd_guida"), QSize(96, 48)).toImage();
+    const QImage wide = Pictures::Svg(QStringLiteral("cmd_guida"), QSize(96, 48)).pixmap().toImage();
     const int r = int(wide.devicePixelRatio());
     for (int y = 0; y < wide.height(); ++y) {
         QCOMPARE(qAlpha(wide.pixel(4 * r, y)), 0);
@@ -156,6 +159,76 @@ void TestPictures::toolbarPicturesAreDistinct()
         QVERIFY2(!seen.contains(key), qPrintable(name + QStringLiteral(" looks like ") + seen.value(key)));
         seen.insert(key, name);
     }
+}
+
+// A picture is drawn once and then shared by whoever asks for the same one; two pictures
+// that differ in anything they show are never taken for each other.
+void TestPictures::keptPicturesAreTheOnesAsked_data()
+{
+    using Make = std::function<Pictures::Picture()>;
+    QTest::addColumn<Make>("first");
+    QTest::addColumn<Make>("second");
+    QTest::addColumn<bool>("same");
+    const QSize strip(200, 30);
+    auto banner = [strip](const QString& text, QColor ground, QColor ink, int px, bool bold, bool centred) {
+        return Make([=] { return Pictures::Banner(text, strip, ground, ink, px, bold, centred); });
+    };
+    const QColor white(Qt::white), red(Qt::red), blue(Qt::blue);
+    QTest::newRow("same picture") << Make([] { return Pictures::Svg(QStringLiteral("lucchetto"), QSize(48, 48)); })
+                                  << Make([] { return Pictures::Svg(QStringLiteral("lucchetto"), QSize(48, 48)); }) << true;
+    QTest::newRow("svg name") << Make([] { return Pictures::Svg(QStringLiteral("lucchetto"), QSize(48, 48)); })
+                              << Make([] { return Pictures::Svg(QStringLiteral("chiave"), QSize(48, 48)); }) << false;
+    QTest::newRow("svg size") << Make([] { return Pictures::Svg(QStringLiteral("lucchetto"), QSize(48, 48)); })
+                              << Make([] { return Pictures::Svg(QStringLiteral("lucchetto"), QSize(40, 48)); }) << false;
+    QTest::newRow("same banner") << banner("Prova", white, red, 16, true, true) << banner("Prova", white, red, 16, true, true) << true;
+    QTest::newRow("banner text") << banner("Prova", white, red, 16, true, true) << banner("Prove", white, red, 16, true, true) << false;
+    QTest::newRow("banner ground") << banner("Prova", white, red, 16, true, true) << banner("Prova", blue, red, 16, true, true) << false;
+    QTest::newRow("banner ink") << banner("Prova", white, red, 16, true, true) << banner("Prova", white, blue, 16, true, true) << false;
+    QTest::newRow("banner type size") << banner("Prova", white, red, 16, true, true) << banner("Prova", white, red, 12, true, true) << false;
+    QTest::newRow("banner weight") << banner("Prova", white, red, 16, true, true) << banner("Prova", white, red, 16, false, true) << false;
+    QTest::newRow("banner alignment") << banner("Prova", white, red, 16, true, true) << banner("Prova", white, red, 16, true, false) << false;
+    QTest::newRow("text block colour")
+        << Make([] { return Pictures::TextBlock(QStringLiteral("Un testo da adattare"), QSize(120, 60), Qt::red); })
+        << Make([] { return Pictures::TextBlock(QStringLiteral("Un testo da adattare"), QSize(120, 60), Qt::blue); }) << false;
+    // The same words in other places make another picture.
+    QTest::newRow("header parts") << Make([] { return Pictures::Header(QStringLiteral("sym_info"), QStringLiteral("sym_guida"), QSize(200, 40)); })
+                                  << Make([] { return Pictures::Header(QStringLiteral("sym_guida"), QStringLiteral("sym_info"), QSize(200, 40)); })
+                                  << false;
+}
+
+void TestPictures::keptPicturesAreTheOnesAsked()
+{
+    using Make = std::function<Pictures::Picture()>;
+    QFETCH(Make, first);
+    QFETCH(Make, second);
+    QFETCH(bool, same);
+    const QPixmap a = first().pixmap();
+    const QPixmap b = second().pixmap();
+    QCOMPARE(a.deviceIndependentSize(), QSizeF(first().size()));
+    QCOMPARE(a.cacheKey() == b.cacheKey(), same);
+    QCOMPARE(a.toImage() == b.toImage(), same);
+    // Asked again, each is the one drawn before.
+    QCOMPARE(first().pixmap().cacheKey(), a.cacheKey());
+}
+
+// A style sheet kept for the window's first showing is in force once the window shows,
+// on the widget it was given to; a window already shown takes it at once.
+void TestPictures::stylesTakeEffectWhenShown()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* box = new QWidget(&window);
+    auto* styled = new QLabel(QStringLiteral("rosso"), box);
+    auto* plain = new QLabel(QStringLiteral("nero"), box);
+    plain->move(0, 30);
+    Pictures::StyleWhenShown(styled, QStringLiteral("QLabel { color: #ff0000; }"));
+    QVERIFY(styled->styleSheet().isEmpty());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(styled->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QVERIFY(plain->palette().color(QPalette::WindowText) != QColor(Qt::red));
+    Pictures::StyleWhenShown(plain, QStringLiteral("QLabel { color: #0000ff; }"));
+    QCOMPARE(plain->palette().color(QPalette::WindowText), QColor(Qt::blue));
 }
 
 QTEST_MAIN(TestPictures)

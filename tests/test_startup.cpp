@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "platform/Application.h"
+#include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/core/Text.h"
 #include "shell/Avvio.h"
@@ -12,6 +13,7 @@
 #include "shell/Splash.h"
 #include "support/TestEnv.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest/qtestspontaneevent.h>
 #include <functional>
@@ -82,6 +84,35 @@ private slots:
         // opens the template archive, creating it empty when it is missing.
         QCOMPARE(QDir(env.folder()).entryList(QDir::Files), QStringList{QStringLiteral("Parametri_Chimici.pro")});
         QCOMPARE(env.read(QStringLiteral("Parametri_Chimici.pro")), QByteArray());
+    }
+
+    // Every window is created at start, but only the login window is polished and draws
+    // its pictures; another window does both when it is first shown.
+    void hiddenWindowsWaitForTheirFirstShow()
+    {
+        QVERIFY(!m_forms.isEmpty());
+        QCoreApplication::processEvents();
+        auto drawn = [](QWidget* window) {
+            int pictures = 0, undrawn = 0;
+            for (TPicture* p : window->findChildren<TPicture*>()) {
+                ++pictures;
+                undrawn += static_cast<QLabel*>(p)->pixmap().isNull();
+            }
+            return std::make_pair(pictures, undrawn);
+        };
+        QWidget* login = m_forms.first();
+        QVERIFY(login->testAttribute(Qt::WA_WState_Polished));
+        QCOMPARE(drawn(login).second, 0);
+        for (QWidget* w : m_forms.mid(1)) {
+            QVERIFY2(!w->testAttribute(Qt::WA_WState_Polished), w->metaObject()->className());
+            QCOMPARE(drawn(w).second, drawn(w).first);
+        }
+        auto* launcher = qobject_cast<TForm*>(form("TfrmAvvio"));
+        QVERIFY(launcher && drawn(launcher).first >= 15);
+        launcher->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(launcher));
+        QCOMPARE(drawn(launcher).second, 0);
+        launcher->Hide();
     }
 
     // Escape, Return and a close asked by the desktop leave a fixed window open; only its

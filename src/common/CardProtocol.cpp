@@ -8,6 +8,7 @@
 #include "platform/core/Text.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -39,10 +40,35 @@ CardProtocol::CardProtocol(QWidget* window, const RecordTable& table, QLabel* lb
 {
 }
 
+namespace {
+
+// Finds many names in one walk, in the order findChild searches: a parent's own children
+// first, then each child's descendants in turn; the first widget of each name is kept.
+void findNamed(const QObject* parent, const QHash<QString, size_t>& wanted, std::vector<QPointer<QWidget>>& found)
+{
+    const QObjectList& children = parent->children();
+    for (QObject* child : children) {
+        if (!child->isWidgetType())
+            continue;
+        const auto at = wanted.constFind(child->objectName());
+        if (at != wanted.constEnd() && !found[*at])
+            found[*at] = static_cast<QWidget*>(child);
+    }
+    for (QObject* child : children)
+        findNamed(child, wanted, found);
+}
+
+} // namespace
+
 QWidget* CardProtocol::control(const FieldDef& f) const
 {
-    if (m_controls.empty())
+    if (m_controls.empty()) {
         m_controls.resize(m_table.fields().size());
+        QHash<QString, size_t> wanted;
+        for (size_t k = 0; k < m_table.fields().size(); ++k)
+            wanted.insert(m_table.fields()[k].control, k);
+        findNamed(m_window, wanted, m_controls);
+    }
     const size_t i = size_t(&f - m_table.fields().data());
     if (i >= m_controls.size())
         return m_window->findChild<QWidget*>(f.control);

@@ -142,14 +142,14 @@ TExportWindow::TExportWindow(QWidget* owner, ExportSetup setup)
     shpTestata = new QFrame(this);
     shpTestata->setObjectName(QStringLiteral("shpTestata"));
     shpTestata->setGeometry(0, 0, ClientWidth, 80);
-    shpTestata->setStyleSheet(QStringLiteral("QFrame#shpTestata { background: #ffffff; border-bottom: 1px solid #c8c6c6; }"));
+    Pictures::StyleWhenShown(shpTestata, QStringLiteral("QFrame#shpTestata { background: #ffffff; border-bottom: 1px solid #c8c6c6; }"));
 
     imgLogo = new TPicture(shpTestata, QStringLiteral("imgLogo"), Pictures::Svg(m_setup.picture, QSize(64, 64)));
     imgLogo->setGeometry(14, 8, 64, 64);
     auto* heading = new QLabel(Text::Trim(m_setup.caption), shpTestata);
     heading->setObjectName(QStringLiteral("lblIntestazione"));
     heading->setFont(Fonts::Of(QStringLiteral("Verdana"), 13, true));
-    heading->setStyleSheet(QStringLiteral("color: #1f6f43; background: transparent;"));
+    Pictures::TextColour(heading, QColor(0x1f, 0x6f, 0x43));
     heading->setWordWrap(true);
     heading->setGeometry(90, 8, 520, 64);
     heading->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -192,18 +192,18 @@ TExportWindow::TExportWindow(QWidget* owner, ExportSetup setup)
     grdRecords->setColumnWidth(0, 60);
     for (size_t i = 0; i < m_setup.columns.size(); ++i)
         grdRecords->setColumnWidth(int(i) + 1, m_setup.columns[i].gridWidth);
-    grdRecords->setStyleSheet(QStringLiteral("QTableView { background: #ffffff; alternate-background-color: #eef3fa; "
-                                             "gridline-color: #d4d4d4; }"));
+    Pictures::StyleWhenShown(grdRecords, QStringLiteral("QTableView { background: #ffffff; alternate-background-color: "
+                                                        "#eef3fa; gridline-color: #d4d4d4; }"));
 
     shpInfo = new QFrame(this);
     shpInfo->setObjectName(QStringLiteral("shpInfo"));
     shpInfo->setGeometry(0, ClientHeight - 42, ClientWidth, 42);
-    shpInfo->setStyleSheet(QStringLiteral("QFrame#shpInfo { background: %1; }").arg(SlateBlue.name()));
+    Pictures::FillColour(shpInfo, SlateBlue);
     panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), shpInfo);
     setStatusText(panInfo);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setFont(Fonts::Of(QStringLiteral("Tahoma"), 12));
-    panInfo->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+    Pictures::TextColour(panInfo, Qt::white);
     panInfo->setIndent(14);
     panInfo->setGeometry(0, 0, ClientWidth, 42);
     panInfo->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -90,7 +90,7 @@ TListWindow::TListWindow(QWidget* owner, const ListSetup& setup)
     auto* heading = new QLabel(Text::Trim(setup.caption), this);
     heading->setObjectName(QStringLiteral("lblIntestazione"));
     heading->setFont(Fonts::Of(QStringLiteral("Verdana"), 14, true));
-    heading->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+    Pictures::TextColour(heading, Qt::white);
     heading->setGeometry(80, 8, 760, 48);
 
     panContainer = new QWidget(this);
@@ -125,8 +125,8 @@ TListWindow::TListWindow(QWidget* owner, const ListSetup& setup)
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    lstRecords->setStyleSheet(QStringLiteral("QListView { background: #ffffff; }"
-                                             "QListView::item:selected { background: #3875d7; color: #ffffff; }"));
+    Pictures::StyleWhenShown(lstRecords, QStringLiteral("QListView { background: #ffffff; }"
+                                                        "QListView::item:selected { background: #3875d7; color: #ffffff; }"));
     m_model = new ListRowsModel(this, m_rows);
     lstRecords->setModel(m_model);
     lstRecords->viewport()->installEventFilter(this);
@@ -158,8 +158,8 @@ QWidget* TListWindow::Panel(QWidget* page, const QString& name)
     auto* f = new QFrame(page);
     f->setObjectName(name);
     f->setGeometry(12, 0, page->width() - 24, page->height() - 12);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: #ffffff; border: 1px solid #7a7a7a; border-radius: 6px; }")
-                         .arg(name));
+    Pictures::StyleWhenShown(
+        f, QStringLiteral("QFrame#%1 { background: #ffffff; border: 1px solid #7a7a7a; border-radius: 6px; }").arg(name));
     return f;
 }
 
@@ -169,7 +169,7 @@ QLabel* TListWindow::Line(QWidget* parent, const QString& name, const QString& t
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setFont(Fonts::Of(QStringLiteral("Verdana"), 9, bold));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(colour.name()));
+    Pictures::TextColour(l, colour);
     l->setGeometry(geometry);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;

@@ -39,7 +39,7 @@ QFrame* shape(QWidget* parent, const QString& name, const QRect& geometry, const
     auto* f = new QFrame(parent);
     f->setObjectName(name);
     f->setGeometry(geometry);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: none; }").arg(name, colour.name()));
+    Pictures::FillColour(f, colour);
     return f;
 }
 

@@ -128,7 +128,7 @@ void TfrmClienti::buildSections()
         auto* cap = new QLabel(caption, section);
         cap->setObjectName(QStringLiteral("lbl") + edit->objectName().mid(3));
         cap->setFont(Fonts::Of(QStringLiteral("Arial"), 9, true));
-        cap->setStyleSheet(QStringLiteral("color: #1b3f73;"));
+        Pictures::TextColour(cap, QColor(0x1b, 0x3f, 0x73));
         cap->setAttribute(Qt::WA_TransparentForMouseEvents);
         cap->setGeometry(FieldsX + x, top, w + 40, 16);
         edit->setFont(Fonts::Of(QStringLiteral("Arial"), 10));
@@ -216,7 +216,7 @@ void TfrmClienti::buildSections()
     chkRicontatta = new QCheckBox(QString::fromUtf8("Da ricontattare"), s);
     chkRicontatta->setObjectName(QStringLiteral("chkRicontatta"));
     chkRicontatta->setFont(Fonts::Of(QStringLiteral("Arial"), 10, true));
-    chkRicontatta->setStyleSheet(QStringLiteral("color: #b22222;"));
+    Pictures::TextColour(chkRicontatta, QColor(0xb2, 0x22, 0x22));
     chkRicontatta->setGeometry(FieldsX + 800, txtQuestioni->y(), 150, EditHeight);
     txtNote = edit(s, "txtNote");
     place(s, txtNote, QString::fromUtf8("Note:"), 0, 1, 950);
@@ -292,7 +292,7 @@ void TfrmClienti::buildCommands()
         tile->setStyleSheet(QStringLiteral("TPicture { border-radius: 5px; } TPicture:hover { background: #e3eefb; }"));
         auto* word = new QLabel(QString::fromUtf8(c.word), tile);
         word->setFont(Fonts::Of(QStringLiteral("Arial"), 10, true));
-        word->setStyleSheet(QStringLiteral("color: #1b3f73; background: transparent;"));
+        Pictures::TextColour(word, QColor(0x1b, 0x3f, 0x73));
         word->setGeometry(46, 0, tile->width() - 48, TileHeight);
         word->setAttribute(Qt::WA_TransparentForMouseEvents);
         const auto click = c.click;
@@ -320,7 +320,7 @@ void TfrmClienti::buildFoot()
     panInfo->setObjectName(QStringLiteral("panInfo"));
     setStatusText(panInfo);
     panInfo->setFont(Fonts::Of(QStringLiteral("Arial"), 10, true));
-    panInfo->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+    Pictures::TextColour(panInfo, Qt::white);
     panInfo->setIndent(12);
     panInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -342,7 +342,7 @@ void TfrmClienti::buildFoot()
     lblPosizione->setGeometry(80, 5, 80, 28);
     lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setFont(Fonts::Of(QStringLiteral("Arial"), 12, true));
-    lblPosizione->setStyleSheet(QStringLiteral("color: #1b3f73; border: none;"));
+    Pictures::TextColour(lblPosizione, QColor(0x1b, 0x3f, 0x73));
     clearsHint(lblPosizione);
     cmdAvanti = arrow("cmdAvanti", "cmd_avanti", 164);
     cmdUltimo = arrow("cmdUltimo", "cmd_ultimo", 200);

@@ -87,6 +87,10 @@ QList<QWidget*> CreateForms()
     QList<QWidget*> forms;
     for (const Registration& r : registrations())
         forms.append(r.create());
+    // Every new widget asks to be polished at the first turn of the event loop, shown or
+    // not; a window polishes itself and its controls when it is first shown, so the
+    // windows nobody has shown yet stay unpolished (their pictures undrawn) till then.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     return forms;
 }
 

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QValidator>
+#include <utility>
 
 namespace {
 
@@ -296,7 +297,7 @@ QFrame* StyledFrame(QWidget* parent, const QString& name, const QRect& geometry,
     auto* f = new QFrame(parent);
     f->setObjectName(name);
     f->setGeometry(geometry);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(name, style));
+    Pictures::StyleWhenShown(f, QStringLiteral("QFrame#%1 { %2 }").arg(name, style));
     return f;
 }
 
@@ -308,6 +309,50 @@ TPicture::TPicture(QWidget* parent, const QString& name, const QPixmap& pixmap)
         setPixmap(pixmap);
         resize(pixmap.deviceIndependentSize().toSize());
     }
+}
+
+TPicture::TPicture(QWidget* parent, const QString& name, const Pictures::Picture& picture)
+    : QLabel(parent)
+    , m_pending(picture)
+{
+    setObjectName(name);
+    if (!picture.isNull())
+        resize(picture.size());
+}
+
+void TPicture::drawPending() const
+{
+    if (m_pending.isNull())
+        return;
+    const Pictures::Picture picture = std::exchange(m_pending, Pictures::Picture());
+    // A pixmap set meanwhile (through QLabel) stays.
+    if (QLabel::pixmap().isNull())
+        const_cast<TPicture*>(this)->setPixmap(picture.pixmap());
+}
+
+QPixmap TPicture::pixmap() const
+{
+    drawPending();
+    return QLabel::pixmap();
+}
+
+QSize TPicture::sizeHint() const
+{
+    drawPending();
+    return QLabel::sizeHint();
+}
+
+QSize TPicture::minimumSizeHint() const
+{
+    drawPending();
+    return QLabel::minimumSizeHint();
+}
+
+bool TPicture::event(QEvent* e)
+{
+    if (e->type() == QEvent::Polish)
+        drawPending();
+    return QLabel::event(e);
 }
 
 void TPicture::setClick(std::function<void()> handler)
@@ -376,7 +421,7 @@ QWidget* Behind(TEdit* edit, const QString& rectName, int margin)
 void Background(TEdit* edit, const QColor& normal)
 {
     const QString style = QStringLiteral("QLineEdit { background: %1; border: 1px solid #87CEEB; }");
-    edit->setStyleSheet(style.arg(normal.name()));
+    Pictures::StyleWhenShown(edit, style.arg(normal.name()));
     edit->addFocusHook([edit, style, normal](bool focused) {
         edit->setStyleSheet(style.arg(focused ? QStringLiteral("#ffff00") : normal.name()));
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Pictures.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,15 +83,24 @@ bool IsReturn(int key);
 void SwallowKey(int& key, QString& keyChar);
 // A hidden label, where a window keeps its state (caller tag, paths, record number).
 QLabel* HiddenLabel(QWidget* parent, const QString& name, const QString& text = QString());
-// A rectangle painted by a style sheet ("background: ...; border: ...").
+// A rectangle painted by a style sheet ("background: ...; border: ..."), given when its
+// window is first shown.
 class QFrame;
 QFrame* StyledFrame(QWidget* parent, const QString& name, const QRect& geometry, const QString& style);
 
-// A picture that may be clicked (hand cursor) and may carry a one-line hint.
+// A picture that may be clicked (hand cursor) and may carry a one-line hint. Given a
+// Pictures::Picture, it takes the picture's size at once but draws it only when the
+// window is first shown (polished) or when somebody asks for its pixmap.
 class TPicture : public QLabel {
     Q_OBJECT
 public:
     TPicture(QWidget* parent, const QString& name, const QPixmap& pixmap = QPixmap());
+    TPicture(QWidget* parent, const QString& name, const Pictures::Picture& picture);
+
+    // The picture shown, drawn first if it has not been yet.
+    QPixmap pixmap() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     std::function<void()> OnClick;
     std::function<void()> OnMouseDown;
@@ -101,10 +112,15 @@ public:
     void setClick(std::function<void()> handler);
 
 protected:
+    bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+
+private:
+    void drawPending() const;
+    mutable Pictures::Picture m_pending;
 };
 
 // Focus highlights: a yellow rectangle behind the edit shown only while it holds the

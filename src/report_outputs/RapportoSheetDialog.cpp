@@ -1,5 +1,7 @@
 #include "report_outputs/RapportoSheetDialog.h"
 
+#include "platform/Controls.h"
+#include "platform/Pictures.h"
 #include "platform/core/PictureFile.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Text.h"
@@ -21,10 +23,9 @@ RapportoSheetDialog::RapportoSheetDialog(QWidget* owner, Kind kind, const QStrin
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->resize(298, 186);
     imgLogo->hide();
-    imgTemp = new QLabel(this);
-    imgTemp->setObjectName(QStringLiteral("imgTemp"));
-    imgTemp->resize(298, 186);
-    imgTemp->setPixmap(QPixmap::fromImage(DefaultLogo()));
+    imgTemp = new TPicture(this, QStringLiteral("imgTemp"),
+                           Pictures::Picture(QStringLiteral("logo_predefinito|sheet"), QSize(298, 186),
+                                             [] { return QPixmap::fromImage(DefaultLogo()); }));
     imgTemp->hide();
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 
 class QLabel;
+class TPicture;
 
 // What the test report's preview and print dialogs add to the sheet dialog: the logo
 // and the sheet's fill.
@@ -13,7 +14,7 @@ class RapportoSheetDialog : public SheetDialog {
     Q_OBJECT
 public:
     QLabel* imgLogo; // hidden: the logo that goes on the sheet
-    QLabel* imgTemp; // hidden: the built-in logo
+    TPicture* imgTemp; // hidden: the built-in logo, drawn when first asked for
 
     // The sheet filled from the report window's current fields and this dialog's logo.
     Report::Document repDocumento() const;

@@ -86,11 +86,10 @@ TfrmLogo::TfrmLogo(QWidget* owner)
     shpIstruzioni->setGeometry(12, 10, 338, 90);
     shpIstruzioni->setStyleSheet(QStringLiteral("QFrame#shpIstruzioni { background: #ffffff; border: 1px solid #a9b4bf;"
                                                 " border-radius: 4px; }"));
-    imgTitolo = new QLabel(shpIstruzioni);
-    imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
+    imgTitolo = new TPicture(shpIstruzioni, QStringLiteral("imgTitolo"),
+                             Pictures::Banner(QStringLiteral("Impostazione Logo Ditta"), QSize(330, 36),
+                                              QColor(Qt::transparent), QColor(0x8B, 0x00, 0x00), 22));
     imgTitolo->setGeometry(4, 6, 330, 36);
-    imgTitolo->setPixmap(Pictures::Banner(QStringLiteral("Impostazione Logo Ditta"), QSize(330, 36),
-                                          QColor(Qt::transparent), QColor(0x8B, 0x00, 0x00), 22));
     lblRigo01 = line(shpIstruzioni, QStringLiteral("lblRigo01"),
                      QStringLiteral("Caricare il logo della Ditta in formato Jpeg o Bitmap"), 48);
     lblRigo02 = line(shpIstruzioni, QStringLiteral("lblRigo02"), QStringLiteral("con dimensioni uguali a 298x186 pixel."),

@@ -297,7 +297,7 @@ TEdit* TfrmRapporti::captionedEdit(QWidget* parent, const QString& name, const Q
 void TfrmRapporti::taxCodes(QWidget* parent, const QString& suffix, TEdit*& partitaIva, TPicture*& btnIva,
                             TEdit*& codFisc, TPicture*& btnCf)
 {
-    const QPixmap check = Pictures::Svg(QStringLiteral("btn_controlla"), QSize(24, 24));
+    const Pictures::Picture check = Pictures::Svg(QStringLiteral("btn_controlla"), QSize(24, 24));
     partitaIva = captionedEdit(parent, QStringLiteral("txtPartitaIva") + suffix, QStringLiteral("Partita IVA:"),
                                8, 140, 170);
     btnIva = new TPicture(parent, QStringLiteral("btnPartitaIva") + suffix, check);

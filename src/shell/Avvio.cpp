@@ -20,7 +20,7 @@ TfrmAvvio* frmAvvio = nullptr;
 
 namespace {
 
-TPicture* picture(QWidget* parent, const char* name, int x, int y, const QPixmap& pixmap)
+TPicture* picture(QWidget* parent, const char* name, int x, int y, const Pictures::Picture& pixmap)
 {
     auto* p = new TPicture(parent, QString::fromLatin1(name), pixmap);
     p->move(x, y);

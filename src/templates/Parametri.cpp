@@ -93,7 +93,7 @@ TfrmParametri::TfrmParametri(QWidget* owner)
     QFont tahoma = Fonts::Of(QStringLiteral("Tahoma"), 9);
     tahoma.setPixelSize(12);
     panInfo->setFont(tahoma);
-    panInfo->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+    Pictures::TextColour(panInfo, Qt::white);
     panInfo->setIndent(10);
     panInfo->setGeometry(0, 0, shpInfo->width(), shpInfo->height());
 
@@ -197,7 +197,7 @@ void TfrmParametri::buildToolbar()
     lblPosizione->setGeometry(663 - shpRecord->x(), (ToolbarHeight - 24) / 2, 67, 24);
     lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setFont(verdana(14, true));
-    lblPosizione->setStyleSheet(QStringLiteral("color: #1b3f73; background: transparent; border: none;"));
+    Pictures::TextColour(lblPosizione, QColor(0x1b, 0x3f, 0x73));
     lblPosizione->setAttribute(Qt::WA_TransparentForMouseEvents);
     cmdAvanti = picture(shpRecord, QStringLiteral("cmdAvanti"), QStringLiteral("cmd_avanti"), 735);
     cmdUltimo = picture(shpRecord, QStringLiteral("cmdUltimo"), QStringLiteral("cmd_ultimo"), 777);
@@ -293,7 +293,7 @@ void TfrmParametri::buildPage(QWidget* page, int firstRow, int firstTitle)
                                 QString::fromLatin1(columns[c].head), head->rect());
         title->setAlignment(Qt::AlignCenter);
         title->setFont(verdana(12, true));
-        title->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+        Pictures::TextColour(title, Qt::white);
     }
     const QFont font = verdana(12, true);
     for (int k = 0; k < SchedaModello::RighePerPagina; ++k) {
@@ -339,7 +339,7 @@ void TfrmParametri::buildRows()
     lblPag = caption(panParametri, QStringLiteral("lblPag"), QStringLiteral("pag. 1 / 2"), QRect(144, 450, 658, 25));
     lblPag->setAlignment(Qt::AlignCenter);
     lblPag->setFont(verdana(12, true));
-    lblPag->setStyleSheet(QStringLiteral("color: #a52a2a;"));
+    Pictures::TextColour(lblPag, QColor(0xa5, 0x2a, 0x2a));
     btnAvanti = new QPushButton(QStringLiteral("Avanti  >>"), panParametri);
     btnAvanti->setObjectName(QStringLiteral("btnAvanti"));
     btnAvanti->setGeometry(813, 450, 125, 25);
