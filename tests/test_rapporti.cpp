@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolTip>
 
 namespace {
@@ -964,6 +966,11 @@ void TestRapporti::hints()
     Session s;
     QCOMPARE(frmRapporti->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
     s.show();
+    // The test screen is smaller than the page, which scrolled to the focused first
+    // field: back to the page's origin, where the points below lie.
+    auto* scroll = frmRapporti->findChild<QScrollArea*>(QStringLiteral("scrPagina"));
+    scroll->horizontalScrollBar()->setValue(0);
+    scroll->verticalScrollBar()->setValue(0);
     QTest::mouseMove(frmRapporti->cmdSalva);
     QCOMPARE(frmRapporti->panInfo->text(), QStringLiteral("Salva il rapporto di prova corrente in archivio."));
     QTest::mouseMove(frmRapporti->txtCliente); // an edit keeps the last hint

@@ -400,6 +400,40 @@ private slots:
         }
     }
 
+    // On a small screen a field that takes the focus, by Tab or from the program, shows
+    // whole, not only its caret (the results page's last column lies off to the right).
+    void focusedFieldShowsWhole()
+    {
+        MaximisedWindows windows;
+        TForm* form = windows.window(QStringLiteral("frmRapporti"));
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form->setGeometry(QRect(0, 0, 1024 - 2 * 4, 600 - 30));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("scrPagina"));
+        QVERIFY(scroll);
+        auto* results = form->findChild<QWidget*>(QStringLiteral("btnRisultati_A"));
+        scroll->ensureWidgetVisible(results, 0, 0);
+        QTest::mouseClick(results, Qt::LeftButton, {}, results->rect().center());
+        const auto shownWhole = [scroll](QWidget* w) {
+            return scroll->viewport()->rect().contains(QRect(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size()));
+        };
+        auto* first = form->findChild<QWidget*>(QStringLiteral("txtParametro01"));
+        first->setFocus();
+        QVERIFY(shownWhole(first));
+        for (const char* next : {"txtMetodo01", "txtUM01", "txtRisultato01", "txtLimite01"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+            QVERIFY2(shownWhole(QApplication::focusWidget()), next);
+        }
+        scroll->horizontalScrollBar()->setValue(0);
+        scroll->verticalScrollBar()->setValue(0);
+        auto* last = form->findChild<QWidget*>(QStringLiteral("txtLimite30"));
+        last->setFocus();
+        QVERIFY(shownWhole(last));
+    }
+
     // A loaded value longer than its edit shows its beginning, not its end.
     void loadedValueShowsItsBeginning()
     {

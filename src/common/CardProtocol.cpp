@@ -1,6 +1,7 @@
 #include "common/CardProtocol.h"
 
 #include "platform/Controls.h"
+#include "platform/Form.h"
 
 #include "platform/Messages.h"
 #include "platform/core/Cp1252.h"
@@ -11,7 +12,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 
 void ShowLoadedValue(TEdit* edit, const QString& value)
 {
@@ -267,12 +267,7 @@ namespace {
 void takeFocus(QWidget* w)
 {
     w->setFocus();
-    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(p)) {
-            area->ensureWidgetVisible(w);
-            return;
-        }
-    }
+    ScrollIntoView(w);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -75,6 +76,26 @@ void TForm::Show()
 
 void TForm::Hide() { hide(); }
 
+void ScrollIntoView(QWidget* control)
+{
+    for (QWidget* p = control->parentWidget(); p; p = p->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(p);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(control))
+            continue;
+        const QRect r(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+        const QSize view = area->viewport()->size();
+        if (r.width() > view.width() || r.height() > view.height()) {
+            area->ensureWidgetVisible(control);
+            return;
+        }
+        // A few pixels round it where they fit, so that its frame and highlight show too.
+        const int mx = qBound(0, (view.width() - r.width()) / 2, 8);
+        const int my = qBound(0, (view.height() - r.height()) / 2, 8);
+        area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + mx, r.height() / 2 + my);
+        return;
+    }
+}
+
 QWidget* TForm::fixedPage(const QSize& size)
 {
     if (m_page)
@@ -93,6 +114,11 @@ QWidget* TForm::fixedPage(const QSize& size)
     m_page->setObjectName(QStringLiteral("panPagina"));
     m_page->setFixedSize(size);
     scroll->setWidget(m_page);
+    // The control that takes the focus, by Tab, Return or the program, comes into view.
+    connect(qApp, &QApplication::focusChanged, scroll, [this](QWidget*, QWidget* now) {
+        if (now && m_page->isAncestorOf(now))
+            ScrollIntoView(now);
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);

@@ -7,6 +7,10 @@
 
 class QLabel;
 
+// Scrolls the page around a control so that the whole control shows (an edit's caret
+// alone is not enough to read it); a control larger than the view shows its caret.
+void ScrollIntoView(QWidget* control);
+
 // How a window is framed: maximised with the desktop's title-bar buttons, or fixed
 // without any title-bar button, centred on the screen or on its owner.
 enum class Frame { Maximised, FixedScreen, FixedOwner };
