@@ -382,11 +382,16 @@ void TestRapporti::unwritableSettingsStillWork()
         QVERIFY(s.env.messages.isEmpty());
         QCOMPARE(frmRapporti->txtNumRap->text(), QStringLiteral("22"));
 
-        // Closing cannot store the data, and still returns to the launcher.
+        // Closing cannot store the data: it says so, and still returns to the launcher.
         frmRapporti->txtLaboratorio->setText(QStringLiteral("Altro"));
         click(frmRapporti->cmdEsci);
     }
-    QVERIFY(s.env.messages.isEmpty());
+    QCOMPARE(s.env.messages.size(), 1);
+    QCOMPARE(s.env.last().kind, Msg::Kind::Error);
+    QCOMPARE(s.env.last().text,
+             QStringLiteral("Attenzione: il sistema non permette di scrivere il file \"Labrivo.ini\".\n\r\n\r"
+                            "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+                            "programma."));
     QVERIFY(frmAvvio->isVisible());
     QVERIFY(!frmRapporti->isVisible());
     QCOMPARE(s.env.read(Ini), ini);

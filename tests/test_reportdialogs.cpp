@@ -33,6 +33,11 @@ QLineEdit* dateField(const char* name) { return frmRapporti->findChild<QLineEdit
 
 } // namespace
 
+// A settings file the numbering dialog could not write.
+const QString NonScritto = QStringLiteral(
+    "Attenzione: il sistema non permette di scrivere il file \"Labrivo.ini\".\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
 class TestReportDialogs : public QObject {
     Q_OBJECT
 
@@ -509,12 +514,14 @@ private slots:
             QCOMPARE(dlg->txtInizio->text(), QStringLiteral("1"));
             QVERIFY(!dlg->chkTipo->isChecked());
             QTest::mouseClick(dlg->btnApplica, Qt::LeftButton);
-            QVERIFY(dlg->isVisible()); // nothing could be written
+            QVERIFY(dlg->isVisible()); // nothing could be written, and the user is told
             QTest::mouseClick(dlg->btnAnnulla, Qt::LeftButton);
             QVERIFY(!dlg->isVisible());
         });
         QVERIFY(QFileInfo(env->file(QStringLiteral("Labrivo.ini"))).isDir());
-        QVERIFY(env->messages.isEmpty());
+        QCOMPARE(env->messages.size(), 1);
+        QCOMPARE(env->last().kind, Msg::Kind::Error);
+        QCOMPARE(env->last().text, NonScritto);
     }
 
     void readOnlySettingsFile()
@@ -532,7 +539,9 @@ private slots:
             QTest::mouseClick(dlg->btnAnnulla, Qt::LeftButton);
         });
         QVERIFY(QFileInfo(env->file(QStringLiteral("Labrivo.ini"))).isSymLink());
-        QVERIFY(env->messages.isEmpty());
+        QCOMPARE(env->messages.size(), 1);
+        QCOMPARE(env->last().kind, Msg::Kind::Error);
+        QCOMPARE(env->last().text, NonScritto);
     }
 
     // ---- date picker ----

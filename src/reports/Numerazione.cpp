@@ -1,11 +1,13 @@
 #include "reports/Numerazione.h"
 
 #include "platform/Controls.h"
+#include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "platform/core/Fonts.h"
 #include "platform/core/KeyValueFile.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Text.h"
+#include "platform/core/WholeFile.h"
 #include "reports/core/Impostazioni.h"
 #include "reports/core/Numerazione.h"
 
@@ -161,17 +163,23 @@ void TfrmNumerazione::btnApplicaClick()
     // The field normalises when it loses the focus; a click that leaves the focus
     // where it was must store the same value.
     txtInizioExit();
+    // A file that cannot be read is not written over (its other sections would be lost);
+    // either failure is told, and the dialog stays open.
     KeyValueFile ini;
-    if (!ini.load(ProgramFolder::File(Impostazioni::FileName())))
+    if (!ini.load(ProgramFolder::File(Impostazioni::FileName()))) {
+        Msg::Error(WholeFile::ErroreScrittura(Impostazioni::FileName()));
         return;
+    }
     if (isRapporti(lblMemory)) {
         ini.writeString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveInizio(),
                         Text::Trim(txtInizio->text()));
         ini.writeString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveAnnoSolare(),
                         chkTipo->isChecked() ? QString::fromUtf8("Sì") : QStringLiteral("No"));
     }
-    if (!ini.save())
-        return; // nothing written: the dialog stays open
+    if (!ini.save()) {
+        Msg::Error(WholeFile::ErroreScrittura(Impostazioni::FileName()));
+        return;
+    }
     Close();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/KeyValueFile.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Text.h"
+#include "platform/core/WholeFile.h"
 #include "report_outputs/AnteprimaRap.h"
 #include "report_outputs/ExpRapporti.h"
 #include "report_outputs/NonConsegnati.h"
@@ -734,7 +735,10 @@ void TfrmRapporti::FormClose()
 {
     KeyValueFile ini;
     // A file that cannot be read is not overwritten: its other sections would be lost.
-    if (ini.load(ProgramFolder::File(Impostazioni::FileName()))) {
+    // Data that could not be stored are told; the window closes all the same.
+    if (!ini.load(ProgramFolder::File(Impostazioni::FileName()))) {
+        Msg::Error(WholeFile::ErroreScrittura(Impostazioni::FileName()));
+    } else {
         // A value the file would store changed keeps the file's previous one; the window
         // still closes, and the first such field is named.
         QString kept;
@@ -747,8 +751,9 @@ void TfrmRapporti::FormClose()
             }
             ini.writeString(Impostazioni::SezioneLaboratorio(), QString::fromLatin1(k.key), value);
         }
-        ini.save();
-        if (!kept.isEmpty())
+        if (!ini.save())
+            Msg::Error(WholeFile::ErroreScrittura(Impostazioni::FileName()));
+        else if (!kept.isEmpty())
             Msg::Warning(Impostazioni::DatoNonMemorizzato(kept));
     }
     // The launcher comes back even when the data could not be written, or no window
