@@ -593,7 +593,9 @@ private slots:
         QTest::newRow("fiscal code with its line end") << int(CodFisc) << "RSSMRA80A01H501U\r\n"
                                                        << "RSSMRA80A01H501U";
         QTest::newRow("IBAN on two lines") << int(Iban) << "IT60X0542811101\n000000123456"
-                                           << "IT60X0542811101 00000012345";
+                                           << "IT60X0542811101000000123456";
+        QTest::newRow("IBAN in its printed groups") << int(Iban) << "IT60 X054 2811 1010 0000 0123 456\n"
+                                                    << "IT60X0542811101000000123456";
     }
     void pastedNumbers()
     {

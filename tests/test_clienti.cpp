@@ -536,6 +536,9 @@ void TestClienti::pastedAndTypedText()
     QCOMPARE(frmClienti->txtCliente->text(), QStringLiteral("Laboratorio Analisi Chimiche e Microbiologiche del"));
     PasteWithKeys(frmClienti->txtCodFisc, QStringLiteral("rssmra80a01h501u\r\n"));
     QCOMPARE(frmClienti->txtCodFisc->text(), QStringLiteral("RSSMRA80A01H501U"));
+    // An IBAN copied in its printed groups goes in as the IBAN.
+    PasteWithKeys(frmClienti->txtIban, QStringLiteral("IT60 X054 2811 1010 0000 0123 456"));
+    QCOMPARE(frmClienti->txtIban->text(), QStringLiteral("IT60X0542811101000000123456"));
 
     // A typed character the archive cannot hold is refused, and the field says which.
     TEdit* note = frmClienti->txtNote;
@@ -560,7 +563,8 @@ void TestClienti::pastedAndTypedText()
         e->setFocus();
         QGuiApplication::clipboard()->setText(QString::fromUtf8("1Ω2 €"));
         e->paste();
-        const QString kept = digitsOnly(l) ? QStringLiteral("12") : QString::fromUtf8("12 €");
+        const bool iban = qstrcmp(l.control, "txtIban") == 0; // a paste drops its blanks
+        const QString kept = digitsOnly(l) ? QStringLiteral("12") : QString::fromUtf8(iban ? "12€" : "12 €");
         QVERIFY2(e->text() == kept.left(l.capacity), l.control);
     }
     click(frmClienti->cmdSalva);
@@ -569,7 +573,9 @@ void TestClienti::pastedAndTypedText()
     for (const Layout& l : kLayout) {
         if (!frmClienti->findChild<TEdit*>(QString::fromLatin1(l.control)))
             continue;
-        const QByteArray stored = digitsOnly(l) ? QByteArray("12") : QByteArray("12 \x80").left(l.capacity);
+        const QByteArray stored = digitsOnly(l)                      ? QByteArray("12")
+            : qstrcmp(l.control, "txtIban") == 0 ? QByteArray("12\x80")
+                                                 : QByteArray("12 \x80").left(l.capacity);
         QVERIFY2(record.at(l.offset) == char(stored.size()), l.control);
         QVERIFY2(record.mid(l.offset + 1, stored.size()) == stored, l.control);
     }

@@ -404,6 +404,7 @@ void TfrmClienti::wireEdits()
     TEdit* const upperCased[] = {txtCodFisc, txtIban, txtProvNasc, txtProvRes};
     for (TEdit* e : upperCased)
         UpperCaseAtKeyUp(e);
+    txtIban->setPasteWithoutBlanks(true);
     txtEmail->OnKeyUp = [this](int) { txtEmail->replaceText(Text::Trim(txtEmail->text())); };
     txtEmail->OnExit = [this] { txtEmail->replaceText(Text::Trim(txtEmail->text())); };
     for (TComboEdit* prov : {txtProvNasc, txtProvRes})

@@ -53,6 +53,7 @@ public:
     int max = -1; // the typed limit, none when negative
     bool digitsOnly = false;
     bool storedText = false;
+    bool pasteWithoutBlanks = false;
     bool setting = false;
     // Says what a change lost: the character refused, a paste cut.
     std::function<void(const QString& hint)> told;
@@ -122,6 +123,10 @@ private:
                     out += c;
                 continue;
             }
+            // A code printed in groups ("IT60 X054 ...") goes in as the code; a blank
+            // typed on its own is still taken.
+            if (pasteWithoutBlanks && s.size() > 1 && c == QLatin1Char(' '))
+                continue;
             if (storedText && Cp1252::CodeOf(c) < 0) {
                 const QString whole = Cp1252::CharacterAt(s, i);
                 if (refusedCharacter.isEmpty())
@@ -184,6 +189,7 @@ void TEdit::setDigitsOnly(bool on) { m_input->digitsOnly = on; }
 bool TEdit::digitsOnly() const { return m_input->digitsOnly; }
 void TEdit::setStoredText(bool on) { m_input->storedText = on; }
 bool TEdit::storedText() const { return m_input->storedText; }
+void TEdit::setPasteWithoutBlanks(bool on) { m_input->pasteWithoutBlanks = on; }
 
 // A hint just below the field, where the eye is; no box to close.
 void TEdit::tell(const QString& hint) { QToolTip::showText(mapToGlobal(QPoint(0, height())), hint, this); }

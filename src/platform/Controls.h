@@ -47,6 +47,8 @@ public:
     // code page cannot hold is refused, typed or pasted, and a hint by the field names it.
     void setStoredText(bool on);
     bool storedText() const;
+    // A paste drops its blanks (a code written in groups, such as an IBAN).
+    void setPasteWithoutBlanks(bool on);
 
     // Runs before OnEnter / OnExit with true / false (the focus highlights use it).
     void addFocusHook(std::function<void(bool focused)> hook) { m_focusHooks.push_back(std::move(hook)); }

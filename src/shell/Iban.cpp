@@ -26,6 +26,7 @@ TfrmIban::TfrmIban(QWidget* owner)
 
     txtIban->OnKeyDown = [this](int& key, QString& keyChar) { txtIbanKeyDown(key, keyChar); };
     UpperCaseAtKeyUp(txtIban);
+    txtIban->setPasteWithoutBlanks(true);
     connect(btnControlla, &QPushButton::clicked, this, [this] { btnControllaClick(); });
     connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
     FormCreate();
