@@ -17,8 +17,13 @@ QString LeftStr(const QString& s, int n);
 QString MidStr(const QString& s, int start, int n);
 
 // A control character: codes below 32, 127, and 128 to 159 (the windows-1252 bytes
-// 0x81, 0x8D, 0x8F, 0x90 and 0x9D decode to some of those). None belongs in a line.
-constexpr bool IsControl(char16_t c) { return (c < 32) | (char16_t(c - 127) <= 159 - 127); }
+// 0x81, 0x8D, 0x8F, 0x90 and 0x9D decode to some of those), and the line and paragraph
+// separators U+2028 and U+2029. None belongs in a line: each is shown, printed,
+// exported, searched and put in as a blank.
+constexpr bool IsControl(char16_t c)
+{
+    return (c < 32) | (char16_t(c - 127) <= 159 - 127) | (char16_t(c - 0x2028) <= 1);
+}
 // The text with every control character made a blank: one line, as long as before.
 QString ControlsAsBlanks(const QString& s);
 
