@@ -519,10 +519,10 @@ void TestAllegati::descriptionsTakeWhatTheCardHolds()
         QTest::keyClicks(desc, "pH ");
         QTest::sendKeyEvent(QTest::Click, desc, Qt::Key_unknown, QString::fromUtf8("≤"), Qt::NoModifier);
         QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(QString::fromUtf8("≤")));
+        QCOMPARE(QToolTip::text(), HintNonMemorizzabile(QString::fromUtf8("≤")));
         PasteWithKeys(desc, QString::fromUtf8("7\r\nprova → ok"));
         QCOMPARE(desc->text(), QStringLiteral("pH 7 prova  ok"));
-        QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(QString::fromUtf8("→")));
+        QCOMPARE(QToolTip::text(), HintNonMemorizzabile(QString::fromUtf8("→")));
         click(dlg->btnApplica);
     });
     QCOMPARE(labels(frmRapporti).at(1), QStringLiteral("pH 7 prova  ok"));

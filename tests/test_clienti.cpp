@@ -548,7 +548,7 @@ void TestClienti::pastedAndTypedText()
     QTest::keyClicks(note, " 7");
     QCOMPARE(note->text(), QStringLiteral("pH  7"));
     QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(QString::fromUtf8("≥")));
+    QCOMPARE(QToolTip::text(), HintNonMemorizzabile(QString::fromUtf8("≥")));
 
     // Every field of the record: a paste loses what the code page cannot hold (a
     // digit-only field keeps its digits), and Save stores what is shown.

@@ -168,7 +168,8 @@ void typeInto(TExportWindow* w, int row, int column, const QString& text, bool c
     auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(index));
     if (!editor)
         return; // a closed column: nothing opens
-    editor->setText(text);
+    editor->selectAll();
+    PasteWithKeys(editor, text);
     if (commit) {
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents(); // the view takes the text in on its next turn

@@ -252,7 +252,7 @@ void TestParametri::typedAndPastedText()
     limite->setFocus();
     QTest::sendKeyEvent(QTest::Click, limite, Qt::Key_unknown, QString::fromUtf8("≥"), Qt::NoModifier);
     QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(QString::fromUtf8("≥")));
+    QCOMPARE(QToolTip::text(), HintNonMemorizzabile(QString::fromUtf8("≥")));
     QTest::keyClicks(limite, " 3,5");
     QCOMPARE(limite->text(), QStringLiteral(" 3,5"));
     // A paste over the limit's room goes in cut, on one line.

@@ -891,12 +891,12 @@ void TestRapporti::pastedAndTypedText()
     TEdit* lab = frmRapporti->txtLaboratorio;
     PasteWithKeys(lab, QString::fromUtf8("Laboratorio\r\nAnalisi Ω"));
     QCOMPARE(lab->text(), QStringLiteral("Laboratorio Analisi "));
-    QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(QString::fromUtf8("Ω")));
+    QCOMPARE(QToolTip::text(), HintNonMemorizzabile(QString::fromUtf8("Ω")));
     QToolTip::hideText();
     typeAccented(lab, QChar(0x2265));
     QCOMPARE(lab->text(), QStringLiteral("Laboratorio Analisi "));
     QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(QString::fromUtf8("≥")));
+    QCOMPARE(QToolTip::text(), HintNonMemorizzabile(QString::fromUtf8("≥")));
 
     const QStringList digitFields = {QStringLiteral("txtPartitaIva"), QStringLiteral("txtPartitaIvaLab")};
     for (const FieldDef& f : SchedaRapporto::Table().fields()) {
@@ -907,7 +907,7 @@ void TestRapporti::pastedAndTypedText()
         QGuiApplication::clipboard()->setText(QString::fromUtf8("Ω1€"));
         e->paste();
         const QString kept = digitFields.contains(f.control) ? QStringLiteral("1") : QString::fromUtf8("1€");
-        QVERIFY2(e->text() == kept.left(f.capacity), qPrintable(f.control));
+        QVERIFY2(e->text() == kept.left(f.capacity), qPrintable(f.control + " " + e->text()));
     }
 }
 

@@ -499,7 +499,7 @@ private slots:
         QTest::addColumn<int>("caret");
         QTest::addColumn<QString>("hint"); // what the field says, or nothing
         const QString none;
-        const auto refused = [](const char* c) { return Cp1252::HintNonMemorizzabile(QString::fromUtf8(c)); };
+        const auto refused = [](const char* c) { return HintNonMemorizzabile(QString::fromUtf8(c)); };
         QTest::newRow("line end becomes a blank") << 50 << none << none << 0 << 0 << "Via Roma 1\n00100 Roma"
                                                   << "Via Roma 1 00100 Roma" << 21 << none;
         QTest::newRow("CR LF is one blank, CR and tab one each") << 50 << none << none << 0 << 0 << "a\r\nb\rc\td"
@@ -630,7 +630,7 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("ab"));
         QCOMPARE(edit->cursorPosition(), 1);
         QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), Cp1252::HintNonMemorizzabile(character));
+        QCOMPARE(QToolTip::text(), HintNonMemorizzabile(character));
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUtf8("€"), Qt::NoModifier);
         QCOMPARE(edit->text(), QString::fromUtf8("a€b"));
     }

@@ -400,12 +400,12 @@ void TfrmClienti::wireEdits()
     }
 
     for (TEdit* e : {txtSesso, txtCapRes})
-        e->OnKeyUp = [e](int) { e->replaceText(Text::UpperAZ(e->text())); };
+        UpperCaseAtKeyUp(e, false);
     TEdit* const upperCased[] = {txtCodFisc, txtIban, txtProvNasc, txtProvRes};
     for (TEdit* e : upperCased)
         UpperCaseAtKeyUp(e);
     txtIban->setPasteWithoutBlanks(true);
-    txtEmail->OnKeyUp = [this](int) { txtEmail->replaceText(Text::Trim(txtEmail->text())); };
+    TrimAtKeyUp(txtEmail);
     txtEmail->OnExit = [this] { txtEmail->replaceText(Text::Trim(txtEmail->text())); };
     for (TComboEdit* prov : {txtProvNasc, txtProvRes})
         prov->OnExit = [prov] { prov->replaceText(Text::UpperAZ(Text::Trim(prov->text()))); };

@@ -1,6 +1,5 @@
 #include "platform/Controls.h"
 
-#include "platform/core/Cp1252.h"
 #include "platform/core/Text.h"
 
 #include <QApplication>
@@ -8,157 +7,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
-#include <QValidator>
 #include <utility>
 
 namespace {
 
-bool IsLineBreak(QChar c)
-{
-    switch (c.unicode()) {
-    case '\n':
-    case '\r':
-    case '\t':
-    case '\v':
-    case '\f':
-    case 0x85:
-    case 0x2028:
-    case 0x2029:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 } // namespace
-
-// Sees every change of its edit and rewrites the part the change put in: the text
-// between what it kept of the old text at both ends (the end is at the caret). What
-// the program sets whole (setting) passes untouched.
-class LineInput : public QValidator {
-public:
-    explicit LineInput(QLineEdit* edit)
-        : QValidator(edit)
-        , m_last(edit->text())
-    {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
-    }
-    static LineInput* of(QLineEdit* edit)
-    {
-        return dynamic_cast<LineInput*>(const_cast<QValidator*>(edit->validator()));
-    }
-
-    int max = -1; // the typed limit, none when negative
-    bool digitsOnly = false;
-    bool storedText = false;
-    bool pasteWithoutBlanks = false;
-    bool setting = false;
-    // Says what a change lost: the character refused, a paste cut.
-    std::function<void(const QString& hint)> told;
-
-    State validate(QString& input, int& pos) const override
-    {
-        if (setting)
-            return Acceptable;
-        const int caret = qBound(0, pos, int(input.size()));
-        int suffix = 0;
-        const int suffixRoom = qMin(int(input.size()) - caret, int(m_last.size()));
-        while (suffix < suffixRoom && input.at(input.size() - 1 - suffix) == m_last.at(m_last.size() - 1 - suffix))
-            ++suffix;
-        int prefix = 0;
-        const int prefixRoom = qMin(input.size(), m_last.size()) - suffix;
-        while (prefix < prefixRoom && input.at(prefix) == m_last.at(prefix))
-            ++prefix;
-        const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
-
-        QString refusedCharacter;
-        QString put = filter(inserted, refusedCharacter);
-        // A value the program set longer than the limit is never made longer.
-        bool cut = false;
-        const int limit = qMax(max, int(m_last.size()));
-        if (max >= 0) {
-            const int room = qMax(0, limit - (prefix + suffix));
-            if (put.size() > room) {
-                int keep = room;
-                if (keep > 0 && put.at(keep - 1).isHighSurrogate())
-                    --keep;
-                // One typed key over the limit is simply not taken; a paste that loses
-                // more than blanks (a line end) says so.
-                cut = put.size() > 1 && !Text::Trim(put.mid(keep)).isEmpty();
-                put.truncate(keep);
-            }
-        }
-        QStringList hints;
-        if (!refusedCharacter.isEmpty())
-            hints << Cp1252::HintNonMemorizzabile(refusedCharacter);
-        if (cut)
-            hints << HintTestoTroncato(limit);
-        if (!hints.isEmpty() && told)
-            told(hints.join(QLatin1Char('\n')));
-        if (put == inserted)
-            return Acceptable;
-        input = input.left(prefix) + put + input.right(suffix);
-        pos = prefix + int(put.size());
-        // Nothing of the change is left: the edit takes back the change and its caret.
-        return input == m_last ? Invalid : Acceptable;
-    }
-
-private:
-    QString filter(const QString& s, QString& refusedCharacter) const
-    {
-        QString out;
-        out.reserve(s.size());
-        for (int i = 0; i < s.size(); ++i) {
-            QChar c = s.at(i);
-            if (IsLineBreak(c)) {
-                // A line end is one break, whichever way it is written.
-                if (c == QLatin1Char('\r') && i + 1 < s.size() && s.at(i + 1) == QLatin1Char('\n'))
-                    ++i;
-                c = QLatin1Char(' ');
-            }
-            if (digitsOnly) {
-                if (IsDigit(c))
-                    out += c;
-                continue;
-            }
-            // A code printed in groups ("IT60 X054 ...") goes in as the code; a blank
-            // typed on its own is still taken.
-            if (pasteWithoutBlanks && s.size() > 1 && c == QLatin1Char(' '))
-                continue;
-            if (storedText && Cp1252::CodeOf(c) < 0) {
-                const QString whole = Cp1252::CharacterAt(s, i);
-                if (refusedCharacter.isEmpty())
-                    refusedCharacter = whole;
-                i += int(whole.size()) - 1;
-                continue;
-            }
-            out += c;
-        }
-        return out;
-    }
-
-    QString m_last; // the text before the change being checked
-};
-
-void KeepOnOneLine(QLineEdit* edit)
-{
-    if (!LineInput::of(edit))
-        edit->setValidator(new LineInput(edit));
-}
-
-void SetWhole(QLineEdit* edit, const QString& text)
-{
-    if (edit->maxLength() < text.size())
-        edit->setMaxLength(int(text.size()));
-    LineInput* input = LineInput::of(edit);
-    if (input)
-        input->setting = true;
-    edit->setText(text);
-    if (input)
-        input->setting = false;
-}
 
 TEdit::TEdit(QWidget* parent, const QString& name)
     : QLineEdit(parent)
@@ -178,26 +33,24 @@ TEdit::TEdit(QWidget* parent, const QString& name)
 void TEdit::setTypedLimit(int max)
 {
     setMaxLength(qMax(32767, maxLength()));
-    m_input->max = max;
+    m_input->rules.max = max;
 }
 
-int TEdit::typedLimit() const { return m_input->max >= 0 ? m_input->max : maxLength(); }
+int TEdit::typedLimit() const { return m_input->rules.max >= 0 ? m_input->rules.max : maxLength(); }
 
 void TEdit::setValue(const QString& text) { SetWhole(this, text); }
 
-void TEdit::setDigitsOnly(bool on) { m_input->digitsOnly = on; }
-bool TEdit::digitsOnly() const { return m_input->digitsOnly; }
-void TEdit::setStoredText(bool on) { m_input->storedText = on; }
-bool TEdit::storedText() const { return m_input->storedText; }
-void TEdit::setPasteWithoutBlanks(bool on) { m_input->pasteWithoutBlanks = on; }
+void TEdit::setText(const QString& text) { setValue(text); }
+void TEdit::paste() { m_input->paste(); }
+
+void TEdit::setDigitsOnly(bool on) { m_input->rules.digitsOnly = on; }
+bool TEdit::digitsOnly() const { return m_input->rules.digitsOnly; }
+void TEdit::setStoredText(bool on) { m_input->rules.storedText = on; }
+bool TEdit::storedText() const { return m_input->rules.storedText; }
+void TEdit::setPasteWithoutBlanks(bool on) { m_input->rules.pasteWithoutBlanks = on; }
 
 // A hint just below the field, where the eye is; no box to close.
 void TEdit::tell(const QString& hint) { QToolTip::showText(mapToGlobal(QPoint(0, height())), hint, this); }
-
-QString HintTestoTroncato(int max)
-{
-    return QStringLiteral("Il testo incollato è stato troncato: il campo contiene al massimo %1 caratteri.").arg(max);
-}
 
 void TEdit::replaceText(const QString& text)
 {
@@ -214,9 +67,21 @@ void TEdit::replaceText(const QString& text)
     setCursorPosition(qBound(0, caret, int(text.size())));
 }
 
-void UpperCaseAtKeyUp(TEdit* edit)
+void UpperCaseAtKeyUp(TEdit* edit, bool trim)
 {
-    edit->OnKeyUp = [edit](int) { edit->replaceText(Text::UpperAZ(Text::Trim(edit->text()))); };
+    // What is pasted, by keys or by the mouse, goes in so already.
+    edit->m_input->rules.upperCase = true;
+    edit->m_input->rules.trims = trim;
+    edit->OnKeyUp = [edit, trim](int) {
+        const QString text = Text::UpperAZ(edit->text());
+        edit->replaceText(trim ? Text::Trim(text) : text);
+    };
+}
+
+void TrimAtKeyUp(TEdit* edit)
+{
+    edit->m_input->rules.trims = true;
+    edit->OnKeyUp = [edit](int) { edit->replaceText(Text::Trim(edit->text())); };
 }
 
 namespace {
@@ -246,15 +111,11 @@ void TEdit::keyPressEvent(QKeyEvent* e)
             return;
         }
     }
-    if (m_input->digitsOnly && !DigitsOnlyKey(e)) {
+    if (m_input->rules.digitsOnly && !DigitsOnlyKey(e)) {
         e->accept();
         return;
     }
-    // Undo and redo bring back texts the field held before, whole.
-    const bool restoring = e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo);
-    m_input->setting = restoring;
     QLineEdit::keyPressEvent(e);
-    m_input->setting = false;
 }
 
 void TEdit::keyReleaseEvent(QKeyEvent* e)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/LineInput.h"
 #include "platform/Pictures.h"
 
 #include <QColor>
@@ -9,14 +10,12 @@
 #include <functional>
 #include <vector>
 
-class LineInput;
-
 // An edit field with the handlers the windows hang on it. OnKeyDown sees the key and
 // its character first; clearing both swallows the key.
 //
 // What the user puts in (typed, pasted, dropped) stays on one line: line breaks and
-// tabs become blanks, a CR LF pair one blank. setText is checked as a paste is; a
-// value read from a file or a record goes in whole through setValue.
+// every other control character become blanks, a CR LF pair one blank. A value the
+// program sets (setValue, setText) goes in whole.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -35,6 +34,10 @@ public:
     int typedLimit() const;
     // Sets a value read from a file or a record, whole.
     void setValue(const QString& text);
+    // The same: a value the program sets is never checked as a paste.
+    void setText(const QString& text);
+    // The clipboard's text, checked as a paste by keys.
+    void paste();
     // Replaces the text after a key (upper-casing, trimming) keeping the caret after
     // the character just typed.
     void replaceText(const QString& text);
@@ -60,24 +63,21 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    friend void UpperCaseAtKeyUp(TEdit* edit, bool trim);
+    friend void TrimAtKeyUp(TEdit* edit);
     void tell(const QString& hint);
 
     std::vector<std::function<void(bool)>> m_focusHooks;
     LineInput* m_input; // checks every change of the text
 };
 
-// What a field says when a paste did not fit whole.
-QString HintTestoTroncato(int max);
-
-// A line edit the program does not build itself (a grid's cell editor): what the user
-// puts in stays on one line, as in a TEdit.
-void KeepOnOneLine(QLineEdit* edit);
-// Sets a value read from a file or a record on such an edit, whole.
-void SetWhole(QLineEdit* edit, const QString& text);
-
 // Key-release transforms of fiscal codes, IBANs and province codes: the text trimmed
-// with a-z upper-cased, the caret kept where the user is typing.
-void UpperCaseAtKeyUp(TEdit* edit);
+// (unless trim is false) with a-z upper-cased, the caret kept where the user is typing.
+// A paste goes in upper-cased and trimmed at once, and its room is counted without the
+// blanks the field trims.
+void UpperCaseAtKeyUp(TEdit* edit, bool trim = true);
+// The same for a field that only trims (an e-mail address).
+void TrimAtKeyUp(TEdit* edit);
 
 // Return or keypad Enter.
 bool IsReturn(int key);

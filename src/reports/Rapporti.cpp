@@ -581,9 +581,8 @@ void TfrmRapporti::wireGeneralEdits()
     }
     for (TEdit* edit : {txtCodFiscLab, txtProvRes, txtCodFisc})
         UpperCaseAtKeyUp(edit);
-    auto trimEmail = [this] { txtEmailLab->replaceText(Text::Trim(txtEmailLab->text())); };
-    txtEmailLab->OnKeyUp = [trimEmail](int) { trimEmail(); };
-    txtEmailLab->OnExit = trimEmail;
+    TrimAtKeyUp(txtEmailLab);
+    txtEmailLab->OnExit = [this] { txtEmailLab->replaceText(Text::Trim(txtEmailLab->text())); };
 }
 
 // ---------------------------------------------------------------------------------

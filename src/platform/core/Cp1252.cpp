@@ -78,11 +78,6 @@ QString CharacterAt(const QString& s, int i)
     return s.mid(i, 1);
 }
 
-QString HintNonMemorizzabile(const QString& character)
-{
-    return QStringLiteral("Il carattere «%1» non può essere memorizzato.").arg(character);
-}
-
 QString AvvisoNonMemorizzabile(const QString& field, const QString& character)
 {
     return QStringLiteral("Attenzione: il campo «%1» contiene il carattere «%2», che l'archivio non "

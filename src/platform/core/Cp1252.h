@@ -30,8 +30,6 @@ int FirstUnencodable(const QString& s);
 // The whole character that begins at i (both halves of a surrogate pair).
 QString CharacterAt(const QString& s, int i);
 
-// What a field says when it refuses a character.
-QString HintNonMemorizzabile(const QString& character);
 // The warning of a save that finds such a character in a field.
 QString AvvisoNonMemorizzabile(const QString& field, const QString& character);
 
