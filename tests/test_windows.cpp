@@ -25,6 +25,7 @@
 #include "support/Paste.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -464,6 +465,48 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(frmRapporti->panInfo->geometry().bottom(), frmRapporti->height() - 1);
         QCOMPARE(frmRapporti->panInfo->width(), frmRapporti->width());
+    }
+
+    // On a small screen the user scrolls up to the toolbar while a field low on the page
+    // keeps the focus; coming back from the message box the command shows, the page
+    // stays where the user scrolled it.
+    void messageBoxLeavesScroll()
+    {
+        MaximisedWindows windows;
+        TForm* form = windows.window(QStringLiteral("frmRapporti"));
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        // New cannot read the settings: a folder stands where the file should be.
+        const QString settings = windows.env.file(QStringLiteral("Labrivo.ini"));
+        QFile::remove(settings);
+        QVERIFY(QDir().mkpath(settings));
+        form->setGeometry(QRect(0, 0, 1016, 570));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("scrPagina"));
+        QVERIFY(scroll);
+        auto* field = form->findChild<QWidget*>(QStringLiteral("txtResponsabile"));
+        field->setFocus();
+        QVERIFY(scroll->verticalScrollBar()->value() > 0);
+        scroll->verticalScrollBar()->setValue(0);
+        QStringList seen;
+        Msg::SetHandler([&seen](Msg::Kind, const QString& text) {
+            // The box takes the focus while it is open, as a real one does.
+            seen << text;
+            QMessageBox box;
+            box.setText(text);
+            box.show();
+            if (QTest::qWaitForWindowActive(&box))
+                box.close();
+            return true;
+        });
+        QTest::mouseClick(frmRapporti->cmdNuovo, Qt::LeftButton);
+        QCOMPARE(seen, QStringList{ArchiveText::ErroreAccesso});
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+        Msg::SetHandler({});
     }
 
     void labValuesWhole()

@@ -114,10 +114,17 @@ QWidget* TForm::fixedPage(const QSize& size)
     m_page->setObjectName(QStringLiteral("panPagina"));
     m_page->setFixedSize(size);
     scroll->setWidget(m_page);
-    // The control that takes the focus, by Tab, Return or the program, comes into view.
-    connect(qApp, &QApplication::focusChanged, scroll, [this](QWidget*, QWidget* now) {
-        if (now && m_page->isAncestorOf(now))
-            ScrollIntoView(now);
+    // The control that takes the focus, by Tab, Return or the program, comes into view;
+    // the window getting the focus back (a message box answered) leaves the page where
+    // the user scrolled it.
+    connect(qApp, &QApplication::focusChanged, scroll, [this](QWidget* old, QWidget* now) {
+        if (!now || !m_page->isAncestorOf(now))
+            return;
+        const bool backFromElsewhere = !old || old->window() != now->window();
+        if (backFromElsewhere && now == m_lastFocus)
+            return;
+        m_lastFocus = now;
+        ScrollIntoView(now);
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QSize>
 
@@ -60,6 +61,7 @@ private:
     void centre();
     Frame m_frame;
     QWidget* m_page = nullptr;
+    QPointer<QWidget> m_lastFocus; // the page's control that last took the focus
     QLabel* m_status = nullptr;
     QHash<QObject*, QString> m_hints;
     QSet<QObject*> m_hintClearers;
