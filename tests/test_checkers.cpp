@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/core/Text.h"
@@ -129,6 +130,7 @@ class TestCheckers : public QObject {
     }
 
 private slots:
+    void initTestCase() { Application::Initialize(); } // the standard menus speak Italian
     void init()
     {
         env = std::make_unique<TestEnv>();
@@ -588,6 +590,16 @@ private slots:
         QTest::addColumn<int>("which");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("taken");
+        QTest::newRow("IBAN with no-break spaces") << int(Iban)
+                                                   << QString::fromUtf8("IT60\u00a0X054\u00a0" "2811\u00a0"
+                                                                        "1010\u00a0" "0000\u00a0" "0123\u00a0" "456")
+                                                   << "IT60X0542811101000000123456";
+        QTest::newRow("IBAN in lower case") << int(Iban) << "it60 x054 2811 1010 0000 0123 456"
+                                            << "IT60X0542811101000000123456";
+        QTest::newRow("fiscal code in lower case") << int(CodFisc) << "rssmra80a01h501u" << "RSSMRA80A01H501U";
+        QTest::newRow("fiscal code after a blank") << int(CodFisc) << " RSSMRA80A01H501U" << "RSSMRA80A01H501U";
+        QTest::newRow("fiscal code between blanks and line ends") << int(CodFisc) << "\t RSSMRA80A01H501U \r\n"
+                                                                  << "RSSMRA80A01H501U";
         QTest::newRow("card in groups") << int(Carta) << "4111 1111 1111 1111\r\n" << "4111111111111111";
         QTest::newRow("VAT number with its prefix") << int(PartitaIva) << "IT 012 345 678 90 12" << "01234567890";
         QTest::newRow("fiscal code with its line end") << int(CodFisc) << "RSSMRA80A01H501U\r\n"
@@ -602,9 +614,41 @@ private slots:
         QFETCH(int, which);
         QFETCH(QString, pasted);
         QFETCH(QString, taken);
+        // By keys, the context menu, a drop and a middle click alike.
         open(Checker(which), QString(), [&](const Parts& p) {
             PasteWithKeys(p.input, pasted);
             QCOMPARE(p.input->text(), taken);
+            p.input->clear();
+            QVERIFY(PasteWithMenu(p.input, pasted));
+            QCOMPARE(p.input->text(), taken);
+            p.input->clear();
+            DropText(p.input, pasted, p.input->rect().center());
+            QCOMPARE(p.input->text(), taken);
+            p.input->clear();
+            if (PasteWithMiddleClick(p.input, pasted, p.input->rect().center())) {
+                QCOMPARE(p.input->text(), taken);
+            }
+            QTest::mouseClick(p.chiudi, Qt::LeftButton);
+        });
+    }
+
+    // The IBAN pasted in its groups over its first groups (brought from the card) goes
+    // in whole; Ctrl+Z gives back the text before, with its selection, and Ctrl+Y the
+    // IBAN again.
+    void ibanPastedOverItsStart()
+    {
+        open(Iban, QStringLiteral("IT60 X054"), [&](const Parts& p) {
+            QCOMPARE(p.input->text(), QStringLiteral("IT60 X054"));
+            p.input->selectAll();
+            PasteWithKeys(p.input, QStringLiteral("IT60 X054 2811 1010 0000 0123 456"));
+            QCOMPARE(p.input->text(), QStringLiteral("IT60X0542811101000000123456"));
+            QTest::keyClick(p.input, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(p.input->text(), QStringLiteral("IT60 X054"));
+            QCOMPARE(p.input->selectedText(), QStringLiteral("IT60 X054"));
+            QTest::keyClick(p.input, Qt::Key_Y, Qt::ControlModifier);
+            QCOMPARE(p.input->text(), QStringLiteral("IT60X0542811101000000123456"));
+            QVERIFY(ClickMenuCommand(p.input, QStringLiteral("Annulla")));
+            QCOMPARE(p.input->text(), QStringLiteral("IT60 X054"));
             QTest::mouseClick(p.chiudi, Qt::LeftButton);
         });
     }

@@ -533,7 +533,7 @@ private slots:
     void pasteIntoEdit_data()
     {
         QTest::addColumn<int>("limit");
-        QTest::addColumn<QString>("kind"); // "", "digits" or "stored"
+        QTest::addColumn<QString>("kind"); // "", "digits", "stored" or "blanks" (an IBAN's)
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("from"); // the selection the paste replaces, or the caret
         QTest::addColumn<int>("length");
@@ -547,6 +547,22 @@ private slots:
                                                   << "Via Roma 1 00100 Roma" << 21 << none;
         QTest::newRow("CR LF is one blank, CR and tab one each") << 50 << none << none << 0 << 0 << "a\r\nb\rc\td"
                                                                   << "a b c d" << 7 << none;
+        QTest::newRow("next line U+0085 is a blank") << 50 << none << none << 0 << 0 << QString::fromUtf8("a\u0085b")
+                                                     << "a b" << 3 << none;
+        QTest::newRow("line separator U+2028 is a blank") << 50 << none << none << 0 << 0
+                                                          << QString::fromUtf8("a\u2028b") << "a b" << 3 << none;
+        QTest::newRow("paragraph separator U+2029 is a blank") << 50 << none << none << 0 << 0
+                                                               << QString::fromUtf8("a\u2029b") << "a b" << 3 << none;
+        QTest::newRow("every other control is a blank") << 50 << "stored" << none << 0 << 0
+                                                        << QString::fromUtf8("a\x01" "b\x1f" "c\x7f" "d\u0080" "e\u009f" "f")
+                                                        << "a b c d e f" << 11 << none;
+        QTest::newRow("stored: a decomposed accent goes in composed") << 30 << "stored" << none << 0 << 0
+                                                                      << QString::fromUtf8("Caffe\u0300 più")
+                                                                      << QString::fromUtf8("Caffè più") << 9 << none;
+        QTest::newRow("IBAN: every kind of blank dropped") << 27 << "blanks" << none << 0 << 0
+                                                           << QString::fromUtf8("IT60\u00a0X054\u2007" "2811\u202f"
+                                                                                "1010\u3000" "0000\u2009" "0123 456")
+                                                           << "IT60X0542811101000000123456" << 27 << none;
         QTest::newRow("cut to the room left") << 10 << none << "abcdef" << 6 << 0 << "123456789" << "abcdef1234"
                                               << 10 << HintTestoTroncato(10);
         QTest::newRow("fiscal code with its line end") << 16 << none << none << 0 << 0 << "RSSMRA80A01H501U\r\n"
@@ -606,6 +622,7 @@ private slots:
         edit->setTypedLimit(limit);
         edit->setDigitsOnly(kind == QLatin1String("digits"));
         edit->setStoredText(kind == QLatin1String("stored"));
+        edit->setPasteWithoutBlanks(kind == QLatin1String("blanks"));
         edit->setValue(before);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -625,8 +642,223 @@ private slots:
         QCOMPARE(edit->text(), after);
         edit->setValue(before);
         edit->setSelection(from, length);
-        edit->paste();
+        QVERIFY(PasteWithMenu(edit, pasted));
         QCOMPARE(edit->text(), after);
+        QCOMPARE(edit->cursorPosition(), caret);
+        edit->setValue(before);
+        edit->setSelection(from, length);
+        if (PasteWithMiddleClick(edit, pasted, QPoint(295, 12))) {
+            QCOMPARE(edit->text(), after);
+        }
+        // A drop goes in where it falls (here past the text's end).
+        if (length == 0 && from == before.size()) {
+            edit->setValue(before);
+            DropText(edit, pasted, QPoint(295, 12));
+            QCOMPARE(edit->text(), after);
+            QCOMPARE(edit->cursorPosition(), caret);
+        }
+    }
+
+    // A paste over a selection is checked whole, however much of it repeats the text
+    // around the selection; an accent pasted alone composes with its letter.
+    void pasteOverSelection_data()
+    {
+        QTest::addColumn<QString>("kind"); // "", "digits", "stored" or "blanks" (an IBAN's)
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("before"); // set by the program
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("IBAN over its own first groups") << "blanks" << 27 << "IT60 X054" << 0 << 9
+                                                        << "IT60 X054 2811 1010 0000 0123 456"
+                                                        << "IT60X0542811101000000123456" << 27;
+        QTest::newRow("IBAN over the blank between groups") << "blanks" << 27 << "IT60 X054" << 4 << 1 << " 2811 "
+                                                            << "IT602811X054" << 8;
+        QTest::newRow("a refused character repeated at the selection's start")
+            << "stored" << 30 << QString::fromUtf8("≥5") << 0 << 2 << QString::fromUtf8("≥5 mg") << "5 mg" << 4;
+        QTest::newRow("an emoji repeated at the selection's start")
+            << "stored" << 30 << QString::fromUtf8("😀a") << 0 << 3 << QString::fromUtf8("😀ab") << "ab" << 2;
+        QTest::newRow("an emoji over an emoji changes nothing")
+            << "stored" << 30 << QString::fromUtf8("a😀b") << 1 << 2 << QString::fromUtf8("😀") << QString::fromUtf8("a😀b")
+            << 3;
+        QTest::newRow("pasted text ending as the text after the selection")
+            << "stored" << 30 << QString::fromUtf8("ab≥") << 0 << 2 << QString::fromUtf8("c≥") << QString::fromUtf8("c≥") << 1;
+        QTest::newRow("a lone accent composes with its letter") << "stored" << 30 << "Caffe" << 5 << 0
+                                                               << QString::fromUtf8("\u0300") << QString::fromUtf8("Caffè")
+                                                               << 5;
+        QTest::newRow("an emoji cut whole at the limit") << "" << 4 << "ab" << 2 << 0 << QString::fromUtf8("c😀") << "abc"
+                                                         << 3;
+        QTest::newRow("an emoji kept whole inside the room") << "" << 5 << "ab" << 2 << 0 << QString::fromUtf8("c😀d")
+                                                             << QString::fromUtf8("abc😀") << 5;
+        QTest::newRow("digits over the same digits") << "digits" << 11 << "0123" << 0 << 4 << "0123-4567" << "01234567"
+                                                     << 8;
+        QTest::newRow("line end over a selection starting the same") << "" << 30 << "ab cd" << 0 << 2 << "ab\ncd"
+                                                                     << "ab cd cd" << 5;
+    }
+    void pasteOverSelection()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, limit);
+        QFETCH(QString, before);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(int, caret);
+        QWidget window;
+        auto* edit = new TEdit(&window, QStringLiteral("txtProva"));
+        edit->setGeometry(10, 10, 300, 24);
+        edit->setTypedLimit(limit);
+        edit->setDigitsOnly(kind == QLatin1String("digits"));
+        edit->setStoredText(kind == QLatin1String("stored"));
+        edit->setPasteWithoutBlanks(kind == QLatin1String("blanks"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (const bool menu : {false, true}) {
+            edit->setValue(before);
+            edit->setSelection(from, length);
+            if (menu)
+                QVERIFY(PasteWithMenu(edit, pasted));
+            else
+                PasteWithKeys(edit, pasted);
+            QCOMPARE(edit->text(), after);
+            QCOMPARE(edit->cursorPosition(), caret);
+        }
+    }
+
+    // A paste the check rewrites is one undo step, whichever way it came, as in a plain
+    // edit: undo gives back the text and the selection before it, redo the paste, and
+    // what is typed after it is a step of its own.
+    void pasteIsOneUndoStep_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("Ctrl+V over a selection") << "keys" << 1 << 1 << "ax yzc";
+        QTest::newRow("Incolla over a selection") << "menu" << 1 << 1 << "ax yzc";
+        QTest::newRow("middle click") << "middle" << 3 << 0 << "abcx yz";
+        QTest::newRow("drop") << "drop" << 3 << 0 << "abcx yz";
+    }
+    void pasteIsOneUndoStep()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, after);
+        const QString pasted = QString::fromUtf8("x\ny≥z");
+        QWidget window;
+        auto* edit = new TEdit(&window, QStringLiteral("txtProva"));
+        edit->setGeometry(10, 10, 300, 24);
+        edit->setTypedLimit(30);
+        edit->setStoredText(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        QTest::keyClicks(edit, "abc");
+        edit->setSelection(from, length);
+        if (way == QLatin1String("keys"))
+            PasteWithKeys(edit, pasted);
+        else if (way == QLatin1String("menu"))
+            QVERIFY(PasteWithMenu(edit, pasted));
+        else if (way == QLatin1String("drop"))
+            DropText(edit, pasted, QPoint(295, 12));
+        else if (!PasteWithMiddleClick(edit, pasted, QPoint(295, 12)))
+            QSKIP("no selection clipboard on this platform");
+        QCOMPARE(edit->text(), after);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("abc"));
+        QCOMPARE(edit->selectionStart(), length ? from : -1);
+        QCOMPARE(edit->selectedText(), QStringLiteral("abc").mid(from, length));
+        QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(edit->text(), after);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("abc"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(edit->text(), after);
+        QTest::keyClicks(edit, "q");
+        QCOMPARE(edit->text(), after.left(edit->cursorPosition() - 1) + "q" + after.mid(edit->cursorPosition() - 1));
+        const QString typed = edit->text();
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), after);
+        QVERIFY(ClickMenuCommand(edit, QStringLiteral("Annulla")));
+        QCOMPARE(edit->text(), QStringLiteral("abc"));
+        QVERIFY(ClickMenuCommand(edit, QStringLiteral("Rifai")));
+        QCOMPARE(edit->text(), after);
+        QVERIFY(ClickMenuCommand(edit, QStringLiteral("Rifai")));
+        QCOMPARE(edit->text(), typed);
+    }
+
+    // In the customer card a refused key over a selection changes nothing, the selection
+    // included; a paste by the menu turns controls into blanks and composes accents.
+    void customerCardKeepsSelection()
+    {
+        MaximisedWindows windows;
+        frmClienti->Show();
+        QVERIFY(QTest::qWaitForWindowActive(frmClienti));
+        TEdit* name = frmClienti->txtCliente;
+        name->setFocus();
+        QTest::keyClicks(name, "Rossi Mario");
+        name->setSelection(0, 5);
+        QToolTip::hideText();
+        QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString::fromUtf8("≥"), Qt::NoModifier);
+        QCOMPARE(name->text(), QStringLiteral("Rossi Mario"));
+        QCOMPARE(name->selectedText(), QStringLiteral("Rossi"));
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), HintNonMemorizzabile(QString::fromUtf8("≥")));
+        TEdit* card = frmClienti->txtCarta;
+        card->setFocus();
+        QTest::keyClicks(card, "4111");
+        card->setSelection(1, 2);
+        QTest::keyClick(card, Qt::Key_A);
+        QCOMPARE(card->text(), QStringLiteral("4111"));
+        QCOMPARE(card->selectedText(), QStringLiteral("11"));
+        TEdit* note = frmClienti->txtNote;
+        QVERIFY(PasteWithMenu(note, QString::fromUtf8("Caffe\u0300\u2028" "bar\x01" "tabacchi\u0085")));
+        QCOMPARE(note->text(), QString::fromUtf8("Caffè bar tabacchi "));
+    }
+
+    // A value the program sets goes in whole whichever way it is set; only what the user
+    // puts in is checked.
+    void programValuesWhole()
+    {
+        QWidget window;
+        auto* edit = new TEdit(&window, QStringLiteral("txtProva"));
+        edit->setTypedLimit(5);
+        edit->setStoredText(true);
+        edit->setText(QStringLiteral("123\t4567"));
+        QCOMPARE(edit->text(), QStringLiteral("123\t4567"));
+        static_cast<QLineEdit*>(edit)->setText(QString::fromUtf8("≥ 10\nmg/L"));
+        QCOMPARE(edit->text(), QString::fromUtf8("≥ 10\nmg/L"));
+    }
+
+    // The menu's Annulla brings back a hand-edited laboratory value longer than its field
+    // whole, as Ctrl+Z does, and the value is written back whole.
+    void labValueUndoneByMenu()
+    {
+        ReportArea area;
+        const FieldDef* f = SchedaRapporto::Table().find(QStringLiteral("Laboratorio"));
+        QVERIFY(f);
+        const QString longName = QString(f->capacity + 20, QLatin1Char('L')) + QStringLiteral("-fine");
+        area.env.write(QStringLiteral("Labrivo.ini"),
+                       Bom + "[Laboratorio]\nDenominazione=" + longName.toUtf8() + "\n\n");
+        frmRapporti->Show();
+        QVERIFY(QTest::qWaitForWindowActive(frmRapporti));
+        TEdit* lab = frmRapporti->txtLaboratorio;
+        lab->setFocus();
+        lab->selectAll();
+        QTest::keyClick(lab, Qt::Key_Delete);
+        QCOMPARE(lab->text(), QString());
+        QVERIFY(ClickMenuCommand(lab, QStringLiteral("Annulla")));
+        QCOMPARE(lab->text(), longName);
+        QVERIFY(ClickMenuCommand(lab, QStringLiteral("Rifai")));
+        QCOMPARE(lab->text(), QString());
+        QVERIFY(ClickMenuCommand(lab, QStringLiteral("Annulla")));
+        QCOMPARE(lab->text(), longName);
+        frmRapporti->Close();
+        QVERIFY(area.env.read(QStringLiteral("Labrivo.ini")).contains("Denominazione=" + longName.toUtf8() + "\n"));
     }
 
     // Undo brings back a longer value the program set, whole, tab and all.

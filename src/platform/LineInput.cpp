@@ -268,6 +268,21 @@ bool LineInput::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+namespace {
+
+// Which of the standard menu's commands an action is: its text ends with the keys
+// that do the same, as QLineEdit writes them ("&Annulla\tCtrl+Z").
+bool IsCommand(const QAction* action, QKeySequence::StandardKey command)
+{
+    for (const QKeySequence& keys : QKeySequence::keyBindings(command)) {
+        if (action->text().endsWith(QLatin1Char('\t') + keys.toString(QKeySequence::NativeText)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 // The edit's own menu, with "Annulla" and "Ripeti" bringing texts back whole as the keys
 // do, and "Incolla" checked as a paste by keys.
 void LineInput::showMenu(QContextMenuEvent* e)
@@ -275,19 +290,34 @@ void LineInput::showMenu(QContextMenuEvent* e)
     QMenu* menu = m_edit->createStandardContextMenu();
     if (!menu)
         return;
-    for (QAction* action : menu->actions()) {
-        const QString name = action->objectName();
-        if (name == QLatin1String("edit-undo") || name == QLatin1String("edit-redo")) {
-            const bool redo = name == QLatin1String("edit-redo");
-            disconnect(action, &QAction::triggered, m_edit, nullptr);
-            connect(action, &QAction::triggered, this, [this, redo] {
-                whole([this, redo] { redo ? m_edit->redo() : m_edit->undo(); });
-            });
-        } else if (name == QLatin1String("edit-paste")) {
-            disconnect(action, &QAction::triggered, m_edit, nullptr);
-            connect(action, &QAction::triggered, this, [this] { paste(); });
-        }
+    const QList<QAction*> actions = menu->actions();
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    QAction* paste = nullptr;
+    for (QAction* action : actions) {
+        if (IsCommand(action, QKeySequence::Undo))
+            undo = action;
+        else if (IsCommand(action, QKeySequence::Redo))
+            redo = action;
+        else if (IsCommand(action, QKeySequence::Paste))
+            paste = action;
     }
+    // Keys the program already binds elsewhere are not written: the menu's own order
+    // (Undo, Redo, a line, Cut, Copy, Paste...).
+    if (!undo && !redo && !paste && !m_edit->isReadOnly() && actions.size() > 5) {
+        undo = actions.at(0);
+        redo = actions.at(1);
+        paste = actions.at(5);
+    }
+    const auto rewire = [this](QAction* action, std::function<void()> command) {
+        if (!action)
+            return;
+        disconnect(action, &QAction::triggered, m_edit, nullptr);
+        connect(action, &QAction::triggered, this, std::move(command));
+    };
+    rewire(undo, [this] { whole([this] { m_edit->undo(); }); });
+    rewire(redo, [this] { whole([this] { m_edit->redo(); }); });
+    rewire(paste, [this] { this->paste(); });
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(e->globalPos());
     e->accept();
