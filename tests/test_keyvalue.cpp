@@ -1,15 +1,44 @@
 #include <QtTest>
 
 #include "platform/core/KeyValueFile.h"
+#include "platform/core/WholeFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/NoNewFiles.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QByteArray BOM("\xEF\xBB\xBF");
+
+bool writeWhole(const QString& path, const QByteArray& bytes)
+{
+    return WholeFile::Write(path, [&](QIODevice& f) { return f.write(bytes) == bytes.size(); });
 }
+
+QStringList entries(const TestEnv& env)
+{
+    return QDir(env.folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+}
+
+const QDateTime LongAgo(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC);
+
+void makeOld(const QString& path)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(LongAgo, QFileDevice::FileModificationTime));
+}
+
+QDateTime modified(const QString& path)
+{
+    return QFileInfo(path).fileTime(QFileDevice::FileModificationTime).toUTC();
+}
+} // namespace
 
 class TestKeyValue : public QObject {
     Q_OBJECT
@@ -184,6 +213,91 @@ private slots:
         KeyValueFile in;
         QVERIFY(in.load(env.file("Labrivo.ini")));
         QCOMPARE(in.readString("Laboratorio", "Denominazione") == value, unstorableAt < 0);
+    }
+
+    // Written back as it was read: the file is not touched, so a full disk cannot harm it
+    // (neither can a folder that takes no new file, see the windows' tests).
+    void unchangedFileIsNotWritten()
+    {
+        TestEnv env;
+        const QByteArray old = BOM + "[Laboratorio]\nDenominazione=Alfa\n\n";
+        env.write("Labrivo.ini", old);
+        makeOld(env.file("Labrivo.ini"));
+        KeyValueFile ini;
+        QVERIFY(ini.load(env.file("Labrivo.ini")));
+        ini.writeString("laboratorio", "DENOMINAZIONE", "Alfa");
+        {
+            FileSizeLimit full(0);
+            QVERIFY(full.active());
+            QVERIFY(ini.save());
+        }
+        QCOMPARE(env.read("Labrivo.ini"), old);
+        QCOMPARE(modified(env.file("Labrivo.ini")), LongAgo);
+        QCOMPARE(entries(env), QStringList({"Labrivo.ini"}));
+    }
+
+    // A folder that takes no new file, a disk that fills up part way through the
+    // in-place write: the old bytes stay, length included, and the write says it failed.
+    // With room the file holds exactly the new bytes.
+    void inPlaceWrite_data()
+    {
+        QTest::addColumn<int>("oldSize");
+        QTest::addColumn<int>("newSize");
+        QTest::addColumn<int>("room"); // -1: no limit
+        QTest::newRow("longer, full past the old end") << 1000 << 3000 << 2000;
+        QTest::newRow("longer, full before the old end") << 1000 << 3000 << 500;
+        QTest::newRow("shorter, full while overwriting") << 3000 << 2000 << 1000;
+        QTest::newRow("same length, full while overwriting") << 3000 << 3000 << 1000;
+        QTest::newRow("longer, room") << 1000 << 3000 << -1;
+        QTest::newRow("shorter, room") << 3000 << 2000 << -1;
+    }
+    void inPlaceWrite()
+    {
+        QFETCH(int, oldSize);
+        QFETCH(int, newSize);
+        QFETCH(int, room);
+        if (geteuid() != 0)
+            QSKIP("taking an unprivileged user's role needs root");
+        TestEnv env;
+        const QByteArray old(oldSize, 'o');
+        env.write("Logo.bmp", old);
+        bool written = false;
+        {
+            NoNewFiles locked(env.folder(), {"Logo.bmp"});
+            QVERIFY(locked.active());
+            std::unique_ptr<FileSizeLimit> full;
+            if (room >= 0) {
+                full = std::make_unique<FileSizeLimit>(rlim_t(room));
+                QVERIFY(full->active());
+            }
+            written = writeWhole(env.file("Logo.bmp"), QByteArray(newSize, 'n'));
+        }
+        QCOMPARE(written, room < 0);
+        QCOMPARE(env.read("Logo.bmp"), written ? QByteArray(newSize, 'n') : old);
+        QCOMPARE(entries(env), QStringList({"Logo.bmp"}));
+    }
+
+    // The new file is made beside the old one, but the folder refuses to put it in the
+    // old one's place (a shared folder with the sticky bit, the old file someone else's):
+    // the write fails, the old file stays, nothing is left beside it.
+    void refusedRenameKeepsTheOldFile()
+    {
+        if (geteuid() != 0)
+            QSKIP("taking another user's role needs root");
+        TestEnv env;
+        env.write("Clienti.xls", "earlier export");
+        const QByteArray dir = QFile::encodeName(env.folder());
+        const QByteArray file = QFile::encodeName(env.file("Clienti.xls"));
+        QCOMPARE(chown(dir.constData(), 0, 0), 0);
+        QCOMPARE(chmod(dir.constData(), 01777), 0);
+        QCOMPARE(chown(file.constData(), 0, 0), 0);
+        QCOMPARE(chmod(file.constData(), 0666), 0);
+        QCOMPARE(seteuid(NoNewFiles::Nobody), 0);
+        const bool written = writeWhole(env.file("Clienti.xls"), "new export");
+        QCOMPARE(seteuid(0), 0);
+        QVERIFY(!written);
+        QCOMPARE(env.read("Clienti.xls"), QByteArray("earlier export"));
+        QCOMPARE(entries(env), QStringList({"Clienti.xls"}));
     }
 
     // A locked-down installation: the folder takes no new file, its files take writes.

@@ -155,5 +155,10 @@ bool KeyValueFile::save() const
     if (QFileInfo(m_path).isDir())
         return false;
     const QByteArray bytes = serialize();
+    // A file read and written back unchanged is not touched: a full disk or a folder
+    // that takes no new file cannot harm it then.
+    QFile current(m_path);
+    if (current.open(QIODevice::ReadOnly) && current.size() == bytes.size() && current.readAll() == bytes)
+        return true;
     return WholeFile::Write(m_path, [&](QIODevice& f) { return f.write(bytes) == bytes.size(); });
 }

@@ -22,8 +22,8 @@ public:
     // Replaces an existing value in place, or appends the key (and its section).
     void writeString(const QString& section, const QString& key, const QString& value);
 
-    // Writes the whole file through a temporary file and a rename: a failed write
-    // leaves the old file as it was. False on failure.
+    // Writes the whole file (see WholeFile::Write): a failed write leaves the old file as
+    // it was. A file that already holds these bytes is not written. False on failure.
     bool save() const;
     // The bytes save() writes.
     QByteArray serialize() const;
