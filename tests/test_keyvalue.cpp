@@ -101,7 +101,7 @@ private slots:
         ini.writeString("LABORATORIO", "telefono", "06 123");
         ini.writeString("Laboratorio", "Responsabile", QString::fromUtf8("Dott. Niccolò"));
         ini.writeString("Numerazione Rapporti", "Indicazione Anno Solare", QString::fromUtf8("Sì"));
-        ini.writeString("Laboratorio", "Libero", "riga uno\r\nriga due\n");
+        ini.writeString("Laboratorio", "Libero", QString::fromUtf8("riga uno\r\nriga due\n\tfine\u2028"));
         QCOMPARE(ini.readString("Laboratorio", "Telefono"), QString("06 123"));
         QVERIFY(ini.save());
         QCOMPARE(env.read("Labrivo.ini"), BOM
@@ -110,7 +110,7 @@ private slots:
                        "Sconosciuto=resta\n"
                        "Telefono=06 123\n"
                        "Responsabile=Dott. Niccol\xC3\xB2\n"
-                       "Libero=riga uno  riga due \n"
+                       "Libero=riga uno  riga due  fine \n"
                        "\n"
                        "[Altro]\n"
                        "K=v\n"

@@ -23,14 +23,6 @@ QString decode(const QByteArray& raw)
     return text;
 }
 
-// A value can never add lines to the file.
-QString oneLine(QString s)
-{
-    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return s;
-}
-
 } // namespace
 
 bool KeyValueFile::load(const QString& path)
@@ -131,11 +123,11 @@ void KeyValueFile::writeString(const QString& section, const QString& key, const
     }
     for (Entry& e : s->entries) {
         if (e.pair && Text::SameTextAZ(e.key, key)) {
-            e.value = oneLine(value);
+            e.value = Text::ControlsAsBlanks(value);
             return;
         }
     }
-    s->entries.push_back({key, oneLine(value), true});
+    s->entries.push_back({key, Text::ControlsAsBlanks(value), true});
 }
 
 QByteArray KeyValueFile::serialize() const
