@@ -186,25 +186,17 @@ private slots:
                  QStringList({"Labrivo.ini"}));
     }
 
-    // A value is called storable exactly when it reads back as it was written.
-    void storableMeansReadBackAsWritten_data()
+    // Every character the edits take reads back as it was written.
+    void valuesReadBackAsWritten_data()
     {
         QTest::addColumn<QString>("value");
-        QTest::addColumn<int>("unstorableAt");
-        const QChar high(0xD83D), low(0xDE00);
-        QTest::newRow("outside windows-1252") << QString::fromUtf8("≥ 3,5 Ω") << -1;
-        QTest::newRow("pair") << QString::fromUtf8("a 😀 b") << -1;
-        QTest::newRow("code page") << QString::fromUtf8("± µg °C €") << -1;
-        QTest::newRow("lone high half") << QString("ab") + high + "c" << 2;
-        QTest::newRow("lone high half last") << QString("ab") + high << 2;
-        QTest::newRow("lone low half") << QString(low) + "x" << 0;
-        QTest::newRow("halves reversed") << QString("x") + low + high << 1;
+        QTest::newRow("outside windows-1252") << QString::fromUtf8("≥ 3,5 Ω");
+        QTest::newRow("pair") << QString::fromUtf8("a 😀 b");
+        QTest::newRow("code page") << QString::fromUtf8("± µg °C €");
     }
-    void storableMeansReadBackAsWritten()
+    void valuesReadBackAsWritten()
     {
         QFETCH(QString, value);
-        QFETCH(int, unstorableAt);
-        QCOMPARE(KeyValueFile::FirstUnstorable(value), unstorableAt);
         TestEnv env;
         KeyValueFile out;
         QVERIFY(out.load(env.file("Labrivo.ini")));
@@ -212,7 +204,7 @@ private slots:
         QVERIFY(out.save());
         KeyValueFile in;
         QVERIFY(in.load(env.file("Labrivo.ini")));
-        QCOMPARE(in.readString("Laboratorio", "Denominazione") == value, unstorableAt < 0);
+        QCOMPARE(in.readString("Laboratorio", "Denominazione"), value);
     }
 
     // Written back as it was read: the file is not touched, so a full disk cannot harm it

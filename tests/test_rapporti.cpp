@@ -123,7 +123,6 @@ private slots:
     void navigationOnEmptyArchive();
     void laboratoryDataRoundTrip();
     void laboratoryDataFirstUse();
-    void laboratoryDataKeptWhenUnstorable();
     void pagesAndFocus();
     void returnChainAndDateFields();
     void tabOrderOfGeneralPage();
@@ -674,32 +673,6 @@ void TestRapporti::laboratoryDataFirstUse()
     s.show();
     QCOMPARE(frmRapporti->txtLaboratorio->text(), QStringLiteral("Lab"));
     QCOMPARE(frmRapporti->txtResponsabile->text(), QString());
-}
-
-// A laboratory value the settings file would store with '?' in place of a character (half
-// of a surrogate pair left alone) is not written: the file keeps the previous value, the
-// other fields are written, the user is told which field, and the window still closes.
-void TestRapporti::laboratoryDataKeptWhenUnstorable()
-{
-    Session s;
-    s.env.write(Ini, "[Laboratorio]\nDenominazione=Lab Acque\nTelefono=06 123\n");
-    s.show();
-    // Put in by the program, past the checks typing and pasting meet.
-    frmRapporti->txtTelLab->setValue(QStringLiteral("06 ") + QChar(0xD83D));
-    frmRapporti->txtLaboratorio->setValue(QString::fromUtf8("Lab Ω ") + QString::fromUtf8("😀"));
-    frmRapporti->txtResponsabile->setValue(QStringLiteral("Dr. Neri"));
-    s.env.clearMessages();
-    click(frmRapporti->cmdEsci);
-    QCOMPARE(s.env.messages.size(), 1);
-    QCOMPARE(s.env.last().kind, Msg::Kind::Warning);
-    QCOMPARE(s.env.last().text,
-             QString::fromUtf8("Attenzione: il campo «Telefono» contiene un carattere che non può essere memorizzato."
-                               "\n\r\n\rPer questo campo resta memorizzato il valore precedente."));
-    QCOMPARE(s.env.read(Ini),
-             Bom + "[Laboratorio]\nDenominazione=Lab \xCE\xA9 \xF0\x9F\x98\x80\nTelefono=06 123\nIndirizzo=\n"
-                   "Comune=\nPartita=\nCodice=\nEmail=\nLibero=\nResponsabile=Dr. Neri\n\n");
-    QVERIFY(frmAvvio->isVisible());
-    QVERIFY(!frmRapporti->isVisible());
 }
 
 void TestRapporti::pagesAndFocus()

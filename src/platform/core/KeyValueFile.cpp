@@ -102,18 +102,6 @@ QString KeyValueFile::readString(const QString& section, const QString& key,
     return defaultValue;
 }
 
-int KeyValueFile::FirstUnstorable(const QString& value)
-{
-    for (int i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            return i;
-    }
-    return -1;
-}
-
 void KeyValueFile::writeString(const QString& section, const QString& key, const QString& value)
 {
     Section* s = findSection(section);

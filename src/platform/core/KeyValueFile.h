@@ -15,10 +15,6 @@ public:
 
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue = QString()) const;
-    // Where the first character of a value begins that the file would store changed (half
-    // of a surrogate pair standing alone, which UTF-8 writes as '?'), or -1. Line breaks
-    // are not counted: they are written as blanks on purpose.
-    static int FirstUnstorable(const QString& value);
     // Replaces an existing value in place, or appends the key (and its section). A value
     // stays on its line: its control characters are stored as blanks.
     void writeString(const QString& section, const QString& key, const QString& value);
