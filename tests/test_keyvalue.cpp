@@ -25,19 +25,6 @@ QStringList entries(const TestEnv& env)
     return QDir(env.folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
 }
 
-const QDateTime LongAgo(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC);
-
-void makeOld(const QString& path)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.setFileTime(LongAgo, QFileDevice::FileModificationTime));
-}
-
-QDateTime modified(const QString& path)
-{
-    return QFileInfo(path).fileTime(QFileDevice::FileModificationTime).toUTC();
-}
 } // namespace
 
 class TestKeyValue : public QObject {
@@ -214,7 +201,7 @@ private slots:
         TestEnv env;
         const QByteArray old = BOM + "[Laboratorio]\nDenominazione=Alfa\n\n";
         env.write("Labrivo.ini", old);
-        makeOld(env.file("Labrivo.ini"));
+        QVERIFY(env.backdate("Labrivo.ini"));
         KeyValueFile ini;
         QVERIFY(ini.load(env.file("Labrivo.ini")));
         ini.writeString("laboratorio", "DENOMINAZIONE", "Alfa");
@@ -224,7 +211,7 @@ private slots:
             QVERIFY(ini.save());
         }
         QCOMPARE(env.read("Labrivo.ini"), old);
-        QCOMPARE(modified(env.file("Labrivo.ini")), LongAgo);
+        QCOMPARE(env.modified("Labrivo.ini"), TestEnv::LongAgo);
         QCOMPARE(entries(env), QStringList({"Labrivo.ini"}));
     }
 

@@ -227,6 +227,8 @@ private slots:
     void cancelLeavesFileAsItWas_data();
     void cancelLeavesFileAsItWas();
     void failedSaveKeepsOldLogo();
+    void failedSaveInLockedFolder_data();
+    void failedSaveInLockedFolder();
     void lockedFolder_data();
     void lockedFolder();
     void nextPreviewPrintsNewLogo();
@@ -666,6 +668,49 @@ void TestLogo::failedSaveKeepsOldLogo()
     });
     QCOMPARE(s.env.messages.size(), 1);
     QVERIFY(samePixels(s.stored(), big));
+}
+
+// The same in a locked-down installation, where the logo is written in place: the disk
+// fills up part way and the logo stored before stays byte for byte.
+void TestLogo::failedSaveInLockedFolder_data()
+{
+    QTest::addColumn<QSize>("oldSize");
+    QTest::addColumn<QSize>("newSize");
+    QTest::addColumn<int>("room");
+    QTest::newRow("larger picture, full past the old end") << QSize(3, 3) << QSize(600, 400) << 100000;
+    QTest::newRow("smaller picture, full while overwriting") << QSize(600, 400) << QSize(3, 3) << 50;
+}
+
+void TestLogo::failedSaveInLockedFolder()
+{
+    QFETCH(QSize, oldSize);
+    QFETCH(QSize, newSize);
+    QFETCH(int, room);
+    if (geteuid() != 0)
+        QSKIP("taking an unprivileged user's role needs root");
+    Session s;
+    QTemporaryDir pictures;
+    const QImage picked = photo(newSize);
+    QVERIFY(picked.save(pictures.path() + "/scelta.bmp", "BMP"));
+    QVERIFY(photo(oldSize).save(s.env.file("Logo.bmp"), "BMP"));
+    const QByteArray old = s.env.read(QStringLiteral("Logo.bmp"));
+    s.logo([&](TfrmLogo* d) {
+        s.env.picks.push_back(TestEnv::Chosen(pictures.path() + "/scelta.bmp"));
+        click(d->btnSfoglia);
+        {
+            NoNewFiles locked(s.env.folder(), {"Logo.bmp"});
+            QVERIFY(locked.active());
+            FileSizeLimit limit(room);
+            QVERIFY(limit.active());
+            click(d->btnApplica);
+        }
+        QVERIFY(d->isVisible());
+        QCOMPARE(s.env.messages.size(), 1);
+        QCOMPARE(s.env.messages[0].text, WholeFile::ErroreScrittura(QStringLiteral("Logo.bmp")));
+        QCOMPARE(s.env.read(QStringLiteral("Logo.bmp")), old);
+        QCOMPARE(QDir(s.env.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Logo.bmp"});
+        click(d->btnAnnulla);
+    });
 }
 
 // A locked-down installation: the program's folder takes no new file, but the files in

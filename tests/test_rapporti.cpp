@@ -9,6 +9,7 @@
 #include "reports/core/SchedaRapporto.h"
 #include "shell/Avvio.h"
 #include "support/FileSizeLimit.h"
+#include "support/NoNewFiles.h"
 #include "support/Paste.h"
 #include "support/TestEnv.h"
 
@@ -114,6 +115,7 @@ private slots:
     void nuovoKeepsCardOnBadStart();
     void nuovoFailuresLeaveCard();
     void unwritableSettingsStillWork();
+    void readingTheSettingsWritesNothing();
     void mandatoryFieldsInOrder_data();
     void mandatoryFieldsInOrder();
     void saveAppendsThenOverwrites();
@@ -394,6 +396,35 @@ void TestRapporti::unwritableSettingsStillWork()
     QVERIFY(frmAvvio->isVisible());
     QVERIFY(!frmRapporti->isVisible());
     QCOMPARE(s.env.read(Ini), ini);
+}
+
+// A locked-down installation on a full disk: showing the window and "Nuovo" only read
+// the settings file, and leave it as it was, not even touched.
+void TestRapporti::readingTheSettingsWritesNothing()
+{
+    if (geteuid() != 0)
+        QSKIP("taking an unprivileged user's role needs root");
+    Session s;
+    const QByteArray ini = Bom
+        + "[Laboratorio]\nDenominazione=Lab Acque\n\n[Numerazione Rapporti]\nInizio=20\nIndicazione Anno Solare=No\n\n";
+    s.env.write(Ini, ini);
+    s.env.write(Archive, QByteArray(2 * S, 'x'));
+    QVERIFY(s.env.backdate(Ini));
+    {
+        NoNewFiles locked(s.env.folder(), {Ini, Archive});
+        QVERIFY(locked.active());
+        FileSizeLimit limit(2);
+        QVERIFY(limit.active());
+        s.show();
+        QCOMPARE(frmRapporti->txtLaboratorio->text(), QStringLiteral("Lab Acque"));
+        click(frmRapporti->cmdNuovo);
+        QCOMPARE(frmRapporti->txtNumRap->text(), QStringLiteral("22"));
+        click(frmRapporti->cmdNuovo);
+        QCOMPARE(frmRapporti->txtNumRap->text(), QStringLiteral("22"));
+    }
+    QVERIFY(s.env.messages.isEmpty());
+    QCOMPARE(s.env.read(Ini), ini);
+    QCOMPARE(s.env.modified(Ini), TestEnv::LongAgo);
 }
 
 void TestRapporti::mandatoryFieldsInOrder_data()
