@@ -126,6 +126,8 @@ private slots:
     void annullaLeavesLabels();
     void applyTrimsAndKeepsLongTexts();
     void descriptionsTakeWhatTheCardHolds();
+    void descriptionsPastedCutToTheirField_data();
+    void descriptionsPastedCutToTheirField();
     void pathsThatCannotBeStored_data();
     void pathsThatCannotBeStored();
     void tags_data();
@@ -485,8 +487,10 @@ void TestAllegati::annullaLeavesLabels()
 void TestAllegati::applyTrimsAndKeepsLongTexts()
 {
     Session s;
-    // Longer than a record field holds: the dialog keeps a description whole, the save cuts it.
+    // Longer than a record field holds, put on the card by the program: the dialog shows
+    // and applies a description whole; Save, not the dialog, says it does not fit.
     const QString longDesc = QString(280, QLatin1Char('d'));
+    setLabels(frmRapporti, {"", "", "", "", "", longDesc});
     const QString longPath = QStringLiteral("/srv/") + QString(241, QLatin1Char('p')) + QStringLiteral(".pdf");
     QCOMPARE(longPath.size(), 250);
     s.env.picks.push_back(TestEnv::Chosen(QStringLiteral("  /srv/con spazi.pdf \t")));
@@ -496,8 +500,6 @@ void TestAllegati::applyTrimsAndKeepsLongTexts()
         click(dlg->btnSfoglia03);
         dlg->txtDesc01->setFocus();
         QTest::keyClicks(dlg->txtDesc01, "   Analisi di   marzo  ");
-        dlg->txtDesc03->setFocus();
-        QTest::keyClicks(dlg->txtDesc03, longDesc);
         QCOMPARE(dlg->txtDesc03->text(), longDesc);
         dlg->txtDesc02->setFocus();
         QTest::keyClicks(dlg->txtDesc02, "   ");
@@ -526,6 +528,62 @@ void TestAllegati::descriptionsTakeWhatTheCardHolds()
         click(dlg->btnApplica);
     });
     QCOMPARE(labels(frmRapporti).at(1), QStringLiteral("pH 7 prova  ok"));
+}
+
+void TestAllegati::descriptionsPastedCutToTheirField_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("report, first") << "rapporti" << 1;
+    QTest::newRow("report, third") << "rapporti" << 3;
+    QTest::newRow("customer, second") << "clienti" << 2;
+    QTest::newRow("template, second") << "parametri" << 2;
+}
+
+// A description goes into a field of 250 characters of the card's record: a longer
+// paste goes in cut, and the field says so; typing stops there.
+void TestAllegati::descriptionsPastedCutToTheirField()
+{
+    QFETCH(QString, tag);
+    QFETCH(int, slot);
+    Session s;
+    struct OtherCards {
+        OtherCards()
+        {
+            frmClienti = new TfrmClienti(nullptr);
+            frmParametri = new TfrmParametri(nullptr);
+        }
+        ~OtherCards()
+        {
+            delete frmParametri;
+            frmParametri = nullptr;
+            delete frmClienti;
+            frmClienti = nullptr;
+        }
+    } others;
+    QWidget* card = TfrmAllegaCartella::CardWindowFor(tag);
+    QVERIFY(card);
+    const QString pasted = QString(100, QLatin1Char('a')) + QString(100, QLatin1Char('b')) + QString(100, QLatin1Char('c'));
+    const QString kept = QString(100, QLatin1Char('a')) + QString(100, QLatin1Char('b')) + QString(50, QLatin1Char('c'));
+    bool ran = false;
+    s.env.dialogs.push_back([&](QDialog* d) {
+        auto* dlg = qobject_cast<TfrmAllegaCartella*>(d);
+        QVERIFY(dlg);
+        ran = true;
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        TEdit* desc = edit(dlg, slotName("txtDesc", slot));
+        PasteWithKeys(desc, pasted);
+        QCOMPARE(desc->text(), kept);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString::fromUtf8("Il testo incollato è stato troncato: il campo contiene al "
+                                                     "massimo 250 caratteri."));
+        QTest::keyClicks(desc, "z");
+        QCOMPARE(desc->text(), kept);
+        click(dlg->btnApplica);
+    });
+    OpenAttachments(card, tag);
+    QVERIFY(ran);
+    QCOMPARE(child<QLabel>(card, slotName("lblDesc", slot))->text(), kept);
 }
 
 void TestAllegati::pathsThatCannotBeStored_data()
