@@ -107,6 +107,22 @@ struct Session {
     }
 };
 
+// The customer and template windows beside the report window of a Session.
+struct OtherCardWindows {
+    OtherCardWindows()
+    {
+        frmClienti = new TfrmClienti(nullptr);
+        frmParametri = new TfrmParametri(nullptr);
+    }
+    ~OtherCardWindows()
+    {
+        delete frmParametri;
+        frmParametri = nullptr;
+        delete frmClienti;
+        frmClienti = nullptr;
+    }
+};
+
 } // namespace
 
 class TestAllegati : public QObject {
@@ -547,20 +563,7 @@ void TestAllegati::descriptionsPastedCutToTheirField()
     QFETCH(QString, tag);
     QFETCH(int, slot);
     Session s;
-    struct OtherCards {
-        OtherCards()
-        {
-            frmClienti = new TfrmClienti(nullptr);
-            frmParametri = new TfrmParametri(nullptr);
-        }
-        ~OtherCards()
-        {
-            delete frmParametri;
-            frmParametri = nullptr;
-            delete frmClienti;
-            frmClienti = nullptr;
-        }
-    } others;
+    OtherCardWindows others;
     QWidget* card = TfrmAllegaCartella::CardWindowFor(tag);
     QVERIFY(card);
     const QString pasted = QString(100, QLatin1Char('a')) + QString(100, QLatin1Char('b')) + QString(100, QLatin1Char('c'));
@@ -697,20 +700,7 @@ void TestAllegati::applyIntoCardWindowOfTag()
     QFETCH(QString, target);
 
     Session s;
-    struct CardWindows {
-        CardWindows()
-        {
-            frmClienti = new TfrmClienti(nullptr);
-            frmParametri = new TfrmParametri(nullptr);
-        }
-        ~CardWindows()
-        {
-            delete frmParametri;
-            frmParametri = nullptr;
-            delete frmClienti;
-            frmClienti = nullptr;
-        }
-    } windows;
+    OtherCardWindows windows;
     const QList<QWidget*> cards = {frmClienti, frmParametri, frmRapporti};
     const QStringList before = {"/prima/1", "uno", "", "", "", "tre"};
     QWidget* owner = nullptr;

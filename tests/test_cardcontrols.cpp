@@ -343,39 +343,27 @@ void TestCardControls::saveRefusesWhatTheArchiveCannotHold_data()
                                          << "";
 
     // Longer than the field: stored, the value would lose its tail.
+    const auto tooLong = [](const char* caption, int length, int room) {
+        return QString::fromUtf8("Attenzione: il campo «%1» contiene %2 caratteri, ma l'archivio può memorizzarne "
+                                 "al massimo %3.\n\r\n\rAccorciare il campo e salvare di nuovo.")
+            .arg(QString::fromUtf8(caption))
+            .arg(length)
+            .arg(room);
+    };
     const auto x = [](int n) { return QString(n, QLatin1Char('x')); };
     QTest::newRow("customer document, too long")
-        << "clienti" << "txtDocumento" << x(121)
-        << QString::fromUtf8("Attenzione: il campo «Estremi documento» contiene 121 caratteri, ma l'archivio può "
-                             "memorizzarne al massimo 120.\n\r\n\rAccorciare il campo e salvare di nuovo.")
-        << "";
+        << "clienti" << "txtDocumento" << x(121) << tooLong("Estremi documento", 121, 120) << "";
     QTest::newRow("customer attachment description, too long")
-        << "clienti" << "lblDesc03" << x(251)
-        << QString::fromUtf8("Attenzione: il campo «Descrizione 3° file allegato» contiene 251 caratteri, ma "
-                             "l'archivio può memorizzarne al massimo 250.\n\r\n\rAccorciare il campo e salvare di "
-                             "nuovo.")
-        << "";
+        << "clienti" << "lblDesc03" << x(251) << tooLong("Descrizione 3° file allegato", 251, 250) << "";
     QTest::newRow("template limit, too long")
-        << "parametri" << "txtLimite07" << x(35)
-        << QString::fromUtf8("Attenzione: il campo «Limite, riga 7» contiene 35 caratteri, ma l'archivio può "
-                             "memorizzarne al massimo 30.\n\r\n\rAccorciare il campo e salvare di nuovo.")
-        << "btnAvanti";
+        << "parametri" << "txtLimite07" << x(35) << tooLong("Limite, riga 7", 35, 30) << "btnAvanti";
     QTest::newRow("template method, second page, too long")
-        << "parametri" << "txtMetodo17" << "  " + x(121) + "  "
-        << QString::fromUtf8("Attenzione: il campo «Metodo di prova, riga 17» contiene 121 caratteri, ma l'archivio "
-                             "può memorizzarne al massimo 120.\n\r\n\rAccorciare il campo e salvare di nuovo.")
-        << "";
-    QTest::newRow("report laboratory, too long")
-        << "rapporti" << "txtLaboratorio" << x(196)
-        << QString::fromUtf8("Attenzione: il campo «Denominazione Laboratorio analisi» contiene 196 caratteri, ma "
-                             "l'archivio può memorizzarne al massimo 120.\n\r\n\rAccorciare il campo e salvare di "
-                             "nuovo.")
-        << "btnRisultati_A";
+        << "parametri" << "txtMetodo17" << "  " + x(121) + "  " << tooLong("Metodo di prova, riga 17", 121, 120) << "";
+    QTest::newRow("report laboratory, too long") << "rapporti" << "txtLaboratorio" << x(196)
+                                                 << tooLong("Denominazione Laboratorio analisi", 196, 120)
+                                                 << "btnRisultati_A";
     QTest::newRow("report result, second page, too long")
-        << "rapporti" << "txtRisultato20" << x(31)
-        << QString::fromUtf8("Attenzione: il campo «Risultato, riga 20» contiene 31 caratteri, ma l'archivio può "
-                             "memorizzarne al massimo 30.\n\r\n\rAccorciare il campo e salvare di nuovo.")
-        << "";
+        << "rapporti" << "txtRisultato20" << x(31) << tooLong("Risultato, riga 20", 31, 30) << "";
 }
 
 // Whatever put the value there, Save names the field, shows it, and writes nothing:
