@@ -566,8 +566,9 @@ void TestAllegati::descriptionsPastedCutToTheirField()
     OtherCardWindows others;
     QWidget* card = TfrmAllegaCartella::CardWindowFor(tag);
     QVERIFY(card);
-    const QString pasted = QString(100, QLatin1Char('a')) + QString(100, QLatin1Char('b')) + QString(100, QLatin1Char('c'));
-    const QString kept = QString(100, QLatin1Char('a')) + QString(100, QLatin1Char('b')) + QString(50, QLatin1Char('c'));
+    const QString ab = QString(100, QLatin1Char('a')) + QString(100, QLatin1Char('b'));
+    const QString pasted = ab + QString(100, QLatin1Char('c'));
+    const QString kept = ab + QString(50, QLatin1Char('c'));
     bool ran = false;
     s.env.dialogs.push_back([&](QDialog* d) {
         auto* dlg = qobject_cast<TfrmAllegaCartella*>(d);

@@ -711,7 +711,8 @@ void TestRapporti::laboratoryNameLongerThanItsField()
     const QByteArray stored = report({{"Cliente", "Uno"}});
     s.env.write(Archive, stored);
     const QByteArray name = "Laboratorio di analisi chimiche, microbiologiche e ambientali della Valle del Serchio "
-                            "- sede operativa di Castelnuovo di Garfagnana, accreditato per prove su acque destinate al consumo umano (UNI)";
+                            "- sede operativa di Castelnuovo di Garfagnana, accreditato per prove su acque "
+                            "destinate al consumo umano (UNI)";
     QCOMPARE(name.size(), 196);
     s.env.write(Ini, "[Laboratorio]\nDenominazione=" + name + "\nTelefono=06 123\n");
     s.show();
