@@ -125,6 +125,7 @@ private slots:
     void navigationOnEmptyArchive();
     void laboratoryDataRoundTrip();
     void laboratoryDataFirstUse();
+    void laboratoryNameLongerThanItsField();
     void pagesAndFocus();
     void returnChainAndDateFields();
     void tabOrderOfGeneralPage();
@@ -704,6 +705,44 @@ void TestRapporti::laboratoryDataFirstUse()
     s.show();
     QCOMPARE(frmRapporti->txtLaboratorio->text(), QStringLiteral("Lab"));
     QCOMPARE(frmRapporti->txtResponsabile->text(), QString());
+}
+
+// The settings file holds a laboratory name longer than the report's field: the window
+// shows it whole, and Save, rather than store it cut, names the field and writes nothing.
+void TestRapporti::laboratoryNameLongerThanItsField()
+{
+    Session s;
+    const QByteArray stored = report({{"Cliente", "Uno"}});
+    s.env.write(Archive, stored);
+    const QByteArray name = "Laboratorio di analisi chimiche, microbiologiche e ambientali della Valle del Serchio "
+                            "- sede operativa di Castelnuovo di Garfagnana, accreditato per prove su acque "
+                            "destinate al consumo umano (UNI)";
+    QCOMPARE(name.size(), 196);
+    s.env.write(Ini, "[Laboratorio]\nDenominazione=" + name + "\nTelefono=06 123\n");
+    s.show();
+    QCOMPARE(frmRapporti->txtLaboratorio->text(), QString::fromLatin1(name));
+    click(frmRapporti->cmdNuovo);
+    QTest::keyClicks(frmRapporti->txtCliente, "ACME srl");
+    QTest::keyClicks(frmRapporti->txtAnalisi, "Chimica");
+    QTest::keyClicks(frmRapporti->txtCampione, "Acqua");
+    click(frmRapporti->btnRisultati_A);
+    QVERIFY(!frmRapporti->txtLaboratorio->isVisible());
+    const QByteArray settings = s.env.read(Ini);
+    s.env.clearMessages();
+
+    click(frmRapporti->cmdSalva);
+    QCOMPARE(s.env.messages.size(), 1);
+    QCOMPARE(s.env.last().kind, Msg::Kind::Warning);
+    QCOMPARE(s.env.last().text,
+             QString::fromUtf8("Attenzione: il campo «Denominazione Laboratorio analisi» contiene 196 caratteri, ma "
+                               "l'archivio può memorizzarne al massimo 120.\n\r\n\rAccorciare il campo e salvare "
+                               "di nuovo."));
+    QVERIFY(frmRapporti->panDatiGen->isVisible());
+    QCOMPARE(focusName(), QStringLiteral("txtLaboratorio"));
+    QCOMPARE(frmRapporti->txtLaboratorio->text(), QString::fromLatin1(name));
+    QCOMPARE(frmRapporti->lblPosizione->text(), QString());
+    QCOMPARE(s.env.read(Archive), stored);
+    QCOMPARE(s.env.read(Ini), settings);
 }
 
 void TestRapporti::pagesAndFocus()

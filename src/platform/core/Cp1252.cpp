@@ -83,11 +83,4 @@ QString HintNonMemorizzabile(const QString& character)
     return QStringLiteral("Il carattere «%1» non può essere memorizzato.").arg(character);
 }
 
-QString AvvisoNonMemorizzabile(const QString& field, const QString& character)
-{
-    return QStringLiteral("Attenzione: il campo «%1» contiene il carattere «%2», che l'archivio non "
-                          "può memorizzare.\n\r\n\rCorreggere il campo e salvare di nuovo.")
-        .arg(field, character);
-}
-
 } // namespace Cp1252

@@ -32,7 +32,5 @@ QString CharacterAt(const QString& s, int i);
 
 // What a field says when it refuses a character.
 QString HintNonMemorizzabile(const QString& character);
-// The warning of a save that finds such a character in a field.
-QString AvvisoNonMemorizzabile(const QString& field, const QString& character);
 
 } // namespace Cp1252
