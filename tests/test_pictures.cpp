@@ -48,7 +48,7 @@ QList<TPicture*> shownPictures(QWidget* window)
 {
     QList<TPicture*> pictures;
     for (TPicture* p : window->findChildren<TPicture*>())
-        if (!p->isHidden() && !p->pixmap().isNull())
+        if (!p->isHidden() && !p->drawnPixmap().isNull())
             pictures << p;
     return pictures;
 }
@@ -132,7 +132,7 @@ void TestPictures::windowsShowPictures()
     const QList<TPicture*> pictures = shownPictures(window.get());
     QVERIFY2(pictures.size() >= atLeast, qPrintable(QString::number(pictures.size())));
     for (TPicture* p : pictures)
-        QVERIFY2(inkShare(p->pixmap()) > 0.04, qPrintable(p->objectName() + QStringLiteral(" shows no picture")));
+        QVERIFY2(inkShare(p->drawnPixmap()) > 0.04, qPrintable(p->objectName() + QStringLiteral(" shows no picture")));
 }
 
 void TestPictures::toolbarPicturesAreDistinct()
@@ -153,8 +153,8 @@ void TestPictures::toolbarPicturesAreDistinct()
     for (const QString& name : commands) {
         auto* pic = window.findChild<TPicture*>(name);
         QVERIFY2(pic, qPrintable(name));
-        QVERIFY2(inkShare(pic->pixmap()) > 0.08, qPrintable(name + QStringLiteral(" is nearly empty")));
-        QImage img = pic->pixmap().toImage().convertToFormat(QImage::Format_ARGB32).scaled(24, 24);
+        QVERIFY2(inkShare(pic->drawnPixmap()) > 0.08, qPrintable(name + QStringLiteral(" is nearly empty")));
+        QImage img = pic->drawnPixmap().toImage().convertToFormat(QImage::Format_ARGB32).scaled(24, 24);
         const QByteArray key(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
         QVERIFY2(!seen.contains(key), qPrintable(name + QStringLiteral(" looks like ") + seen.value(key)));
         seen.insert(key, name);
