@@ -3,6 +3,7 @@
 
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 #include <QtEndian>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -162,6 +163,33 @@ QByteArray bitmapWithAlpha(const QImage& picture)
     return bytes;
 }
 
+// A one-row palette bitmap: its colour table and its row of pixel indices, as a file
+// may carry them (indices past the table included).
+QByteArray paletteBitmap(int width, int bits, const QList<QRgb>& table, const QByteArray& row)
+{
+    const int start = 14 + 40 + 4 * int(table.size());
+    const int stride = (width * bits + 31) / 32 * 4;
+    QByteArray bytes(start, '\0');
+    const auto put32 = [&](int at, quint32 v) { qToLittleEndian<quint32>(v, bytes.data() + at); };
+    const auto put16 = [&](int at, quint16 v) { qToLittleEndian<quint16>(v, bytes.data() + at); };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, start + stride);
+    put32(10, start);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, 1);
+    put16(26, 1);
+    put16(28, bits);
+    put32(34, stride);
+    put32(38, 2835);
+    put32(42, 2835);
+    put32(46, table.size());
+    for (int i = 0; i < table.size(); ++i)
+        put32(54 + 4 * i, table[i] & 0x00FFFFFF); // blue, green, red, a reserved zero
+    return bytes + row.leftJustified(stride, '\0');
+}
+
 bool samePixels(const QImage& a, const QImage& b)
 {
     return a.size() == b.size() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
@@ -223,6 +251,8 @@ private slots:
     void largeJpegStoredWhole();
     void transparentPictureLaidOnWhite_data();
     void transparentPictureLaidOnWhite();
+    void paletteIndexPastTable_data();
+    void paletteIndexPastTable();
     void photographOf64Megapixels();
     void cancelLeavesFileAsItWas_data();
     void cancelLeavesFileAsItWas();
@@ -556,6 +586,85 @@ void TestLogo::transparentPictureLaidOnWhite()
     QCOMPARE(shown.pixel(25, 5), qRgb(255, 0, 0));
     QVERIFY(samePixels(s.stored(), shown));
     QVERIFY(s.env.messages.isEmpty());
+}
+
+// A palette bitmap whose pixels point past its colour table: those pixels are black,
+// alike in the dialog, in the stored bitmap and on the printed sheet.
+void TestLogo::paletteIndexPastTable_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<QRgb>>("expected"); // the row, left to right
+    const QByteArray fourBits = paletteBitmap(1, 4, {qRgb(255, 0, 0), qRgb(0, 0, 255)}, QByteArray("\xF0", 1));
+    QCOMPARE(fourBits.size(), 66);
+    QTest::newRow("4 bits, 2 colours, index 15") << fourBits << QList<QRgb>{qRgb(0, 0, 0)};
+    QTest::newRow("8 bits, 2 colours, indices 0 1 2 255")
+        << paletteBitmap(4, 8, {qRgb(255, 0, 0), qRgb(0, 0, 255)}, QByteArray("\x00\x01\x02\xFF", 4))
+        << QList<QRgb>{qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 0, 0), qRgb(0, 0, 0)};
+}
+
+void TestLogo::paletteIndexPastTable()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QList<QRgb>, expected);
+    const int n = int(expected.size());
+    Session s;
+    QTemporaryDir pictures;
+    const QString path = pictures.path() + "/tavolozza.bmp";
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    QImage held;
+    QImage shown;
+    QRect shownArea;
+    s.logo([&](TfrmLogo* d) {
+        s.env.picks.push_back(TestEnv::Chosen(path));
+        click(d->btnSfoglia);
+        held = d->imgLogo->Bitmap();
+        shown = d->imgLogo->grab().toImage();
+        // The picture as the dialog lays it: fitted to the frame, centred.
+        const QRect frame = d->imgLogo->contentsRect();
+        shownArea = QRect(QPoint(0, 0), QSize(n, 1).scaled(frame.size(), Qt::KeepAspectRatio));
+        shownArea.moveCenter(frame.center());
+        click(d->btnApplica);
+    });
+    QVERIFY(s.env.messages.isEmpty());
+    const QImage stored = s.stored();
+    QCOMPARE(held.size(), QSize(n, 1));
+    QCOMPARE(stored.size(), QSize(n, 1));
+
+    PrintDouble printer;
+    s.env.dialogs.push_back([](QDialog* d) { click(d->findChild<QPushButton*>(QStringLiteral("btnStampa"))); });
+    click(frmRapporti->cmdAnteprima);
+    QCOMPARE(printer.jobs.size(), size_t(1));
+    const Report::PreparedPage& page = printer.jobs.back().pages.front();
+    // The sheet drawn at 10 dots a millimetre; its logo frame lies at 1, 1 (69 x 39 mm)
+    // inside the 10 mm margins, the picture fitted at its top left.
+    QImage sheet(QSize(2100, 2970), QImage::Format_RGB32);
+    sheet.setDotsPerMeterX(10000);
+    sheet.setDotsPerMeterY(10000);
+    sheet.fill(Qt::white);
+    {
+        QPainter p(&sheet);
+        Report::Render(p, page);
+    }
+    const double mm = qMin(69.0 / n, 39.0); // one pixel of the picture on the sheet
+    // The dialog and the sheet scale the picture smoothly: their colours come within rounding.
+    const auto near = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) <= 2 && qAbs(qGreen(a) - qGreen(b)) <= 2 && qAbs(qBlue(a) - qBlue(b)) <= 2;
+    };
+
+    for (int x = 0; x < n; ++x) {
+        const QString at = QStringLiteral("pixel %1").arg(x);
+        QCOMPARE(held.pixel(x, 0), expected[x]);
+        QCOMPARE(stored.pixel(x, 0), expected[x]);
+        const QPoint onScreen(shownArea.left() + int((x + 0.5) * shownArea.width() / n), shownArea.center().y());
+        const QRgb seen = shown.pixel(onScreen);
+        QVERIFY2(near(seen, expected[x]), qPrintable(at + " shown: " + QColor(seen).name()));
+        const QRgb printed = sheet.pixel(qRound((11 + (x + 0.5) * mm) * 10), qRound((11 + mm / 2) * 10));
+        QVERIFY2(near(printed, expected[x]), qPrintable(at + " on the sheet: " + QColor(printed).name()));
+    }
 }
 
 // A photograph of 64 megapixels is above Qt's usual limit for a picture: it loads all
