@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/Controls.h"
+#include "platform/core/PictureFile.h"
 #include "platform/core/WholeFile.h"
 #include "report_outputs/AnteprimaRap.h"
 #include "report_outputs/RapportoSheetDialog.h"
@@ -254,6 +255,8 @@ private slots:
     void paletteIndexPastTable_data();
     void paletteIndexPastTable();
     void photographOf64Megapixels();
+    void allocationLimitRestored_data();
+    void allocationLimitRestored();
     void cancelLeavesFileAsItWas_data();
     void cancelLeavesFileAsItWas();
     void failedSaveKeepsOldLogo();
@@ -712,6 +715,51 @@ void TestLogo::photographOf64Megapixels()
     QVERIFY(!samePixels(logo->picture, RapportoSheetDialog::DefaultLogo()));
     const QColor printed = logo->picture.pixelColor(logo->picture.width() / 2, logo->picture.height() / 2);
     QVERIFY2(qAbs(printed.red() - 200) < 8 && printed.green() < 40, qPrintable(printed.name()));
+}
+
+// Qt's limit on a picture's size is the process's: raised for one reading of a logo, it is
+// back as it was afterwards, whether the file was read or refused.
+void TestLogo::allocationLimitRestored_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("read");
+    QByteArray jpeg;
+    {
+        QBuffer b(&jpeg);
+        b.open(QIODevice::WriteOnly);
+        QVERIFY(photo(QSize(64, 48)).save(&b, "JPG", 90));
+    }
+    // The same photograph declaring 30000 x 30000 pixels in its frame header.
+    QByteArray huge = jpeg;
+    const int frame = int(huge.indexOf(QByteArray("\xFF\xC0", 2)));
+    QVERIFY(frame > 0);
+    qToBigEndian<quint16>(30000, huge.data() + frame + 5);
+    qToBigEndian<quint16>(30000, huge.data() + frame + 7);
+    QTest::newRow("whole bitmap") << qtBitmap(solid(QSize(10, 5), Qt::red)) << true;
+    QTest::newRow("whole photograph") << jpeg << true;
+    QTest::newRow("not a picture") << QByteArray("questo non e' un'immagine") << false;
+    QTest::newRow("bitmap cut in its pixels") << cutBitmap(50000) << false;
+    QTest::newRow("photograph above the limit") << huge << false;
+}
+
+void TestLogo::allocationLimitRestored()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("logo"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    const int before = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(100);
+    const QImage picture = PictureFile::Read(path);
+    const int after = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(before);
+    QCOMPARE(!picture.isNull(), read);
+    QCOMPARE(after, 100);
 }
 
 void TestLogo::cancelLeavesFileAsItWas_data()
