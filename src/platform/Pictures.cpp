@@ -327,7 +327,9 @@ Picture TextBlock(const QString& text, const QSize& size, const QColor& colour)
         const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
         p.setFont(fitted(text, box, flags, 16, false));
         p.setPen(colour);
-        p.drawText(box, flags, text);
+        // Not clipped at the box: the font is chosen to fit it, and a text that still ran
+        // over would show so in the margin rather than be cut unseen.
+        p.drawText(box, flags | Qt::TextDontClip, text);
         return pm;
     });
 }
