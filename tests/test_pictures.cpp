@@ -16,6 +16,7 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QSvgRenderer>
 #include <functional>
 #include <memory>
@@ -82,6 +83,7 @@ private slots:
     void stylesTakeEffectWhenShown();
     void textBlocksStayInTheirBoxes_data();
     void textBlocksStayInTheirBoxes();
+    void staticApplicationEndsCleanly();
 };
 
 void TestPictures::everyPictureRenders_data()
@@ -295,6 +297,18 @@ void TestPictures::textBlocksStayInTheirBoxes()
     const QRect box(2, 2, 286, 101);
     QVERIFY2(box.contains(ink), qPrintable(QStringLiteral("ink at %1,%2 %3x%4")
                                                 .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+}
+
+// A program with a static application object (a tool's or a test's) draws pictures and
+// ends: the parsed pictures go with the application, not after it, and it ends cleanly.
+void TestPictures::staticApplicationEndsCleanly()
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/exit_with_pictures"), {});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_MAIN(TestPictures)
