@@ -130,30 +130,37 @@ QByteArray coreHeaderBitmap(const QImage& picture)
     return out + bmp.mid(start);
 }
 
+void put32(QByteArray& bytes, int at, quint32 v) { qToLittleEndian<quint32>(v, bytes.data() + at); }
+
+// A bitmap's file header and info header of infoSize bytes, room for a colour table of
+// tableBytes after them; the pixels' bytes are the caller's to append.
+QByteArray bitmapHeader(int infoSize, const QSize& size, int bits, int tableBytes, int pixelBytes)
+{
+    const int start = 14 + infoSize + tableBytes;
+    QByteArray bytes(start, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(bytes, 2, start + pixelBytes);
+    put32(bytes, 10, start);
+    put32(bytes, 14, infoSize);
+    put32(bytes, 18, size.width());
+    put32(bytes, 22, size.height());
+    qToLittleEndian<quint16>(1, bytes.data() + 26);
+    qToLittleEndian<quint16>(bits, bytes.data() + 28);
+    put32(bytes, 34, pixelBytes);
+    return bytes;
+}
+
 // A 32-bit bitmap with its alpha channel (Qt's own encoder drops the alpha when writing one).
 QByteArray bitmapWithAlpha(const QImage& picture)
 {
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-    const int header = 14 + 108;
-    const int pixels = argb.width() * argb.height() * 4;
-    QByteArray bytes(header, '\0');
-    const auto put32 = [&](int at, quint32 v) { qToLittleEndian<quint32>(v, bytes.data() + at); };
-    const auto put16 = [&](int at, quint16 v) { qToLittleEndian<quint16>(v, bytes.data() + at); };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put32(2, header + pixels);
-    put32(10, header);
-    put32(14, 108);
-    put32(18, argb.width());
-    put32(22, argb.height());
-    put16(26, 1);
-    put16(28, 32);
-    put32(30, 3); // bit fields
-    put32(34, pixels);
-    put32(54, 0x00FF0000);
-    put32(58, 0x0000FF00);
-    put32(62, 0x000000FF);
-    put32(66, 0xFF000000);
+    QByteArray bytes = bitmapHeader(108, argb.size(), 32, 0, argb.width() * argb.height() * 4);
+    put32(bytes, 30, 3); // bit fields
+    put32(bytes, 54, 0x00FF0000);
+    put32(bytes, 58, 0x0000FF00);
+    put32(bytes, 62, 0x000000FF);
+    put32(bytes, 66, 0xFF000000);
     for (int y = argb.height() - 1; y >= 0; --y) {
         for (int x = 0; x < argb.width(); ++x) {
             char px[4];
@@ -168,26 +175,13 @@ QByteArray bitmapWithAlpha(const QImage& picture)
 // may carry them (indices past the table included).
 QByteArray paletteBitmap(int width, int bits, const QList<QRgb>& table, const QByteArray& row)
 {
-    const int start = 14 + 40 + 4 * int(table.size());
     const int stride = (width * bits + 31) / 32 * 4;
-    QByteArray bytes(start, '\0');
-    const auto put32 = [&](int at, quint32 v) { qToLittleEndian<quint32>(v, bytes.data() + at); };
-    const auto put16 = [&](int at, quint16 v) { qToLittleEndian<quint16>(v, bytes.data() + at); };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put32(2, start + stride);
-    put32(10, start);
-    put32(14, 40);
-    put32(18, width);
-    put32(22, 1);
-    put16(26, 1);
-    put16(28, bits);
-    put32(34, stride);
-    put32(38, 2835);
-    put32(42, 2835);
-    put32(46, table.size());
+    QByteArray bytes = bitmapHeader(40, QSize(width, 1), bits, 4 * int(table.size()), stride);
+    put32(bytes, 38, 2835);
+    put32(bytes, 42, 2835);
+    put32(bytes, 46, table.size());
     for (int i = 0; i < table.size(); ++i)
-        put32(54 + 4 * i, table[i] & 0x00FFFFFF); // blue, green, red, a reserved zero
+        put32(bytes, 54 + 4 * i, table[i] & 0x00FFFFFF); // blue, green, red, a reserved zero
     return bytes + row.leftJustified(stride, '\0');
 }
 
