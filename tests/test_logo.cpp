@@ -171,18 +171,18 @@ QByteArray bitmapWithAlpha(const QImage& picture)
     return bytes;
 }
 
-// A one-row palette bitmap: its colour table and its row of pixel indices, as a file
+// A palette bitmap: its colour table and its row of pixel indices (repeated), as a file
 // may carry them (indices past the table included).
-QByteArray paletteBitmap(int width, int bits, const QList<QRgb>& table, const QByteArray& row)
+QByteArray paletteBitmap(int width, int bits, const QList<QRgb>& table, const QByteArray& row, int rows = 1)
 {
     const int stride = (width * bits + 31) / 32 * 4;
-    QByteArray bytes = bitmapHeader(40, QSize(width, 1), bits, 4 * int(table.size()), stride);
+    QByteArray bytes = bitmapHeader(40, QSize(width, rows), bits, 4 * int(table.size()), stride * rows);
     put32(bytes, 38, 2835);
     put32(bytes, 42, 2835);
     put32(bytes, 46, table.size());
     for (int i = 0; i < table.size(); ++i)
         put32(bytes, 54 + 4 * i, table[i] & 0x00FFFFFF); // blue, green, red, a reserved zero
-    return bytes + row.leftJustified(stride, '\0');
+    return bytes + row.leftJustified(stride, '\0').repeated(rows);
 }
 
 bool samePixels(const QImage& a, const QImage& b)
@@ -248,6 +248,7 @@ private slots:
     void transparentPictureLaidOnWhite();
     void paletteIndexPastTable_data();
     void paletteIndexPastTable();
+    void paletteIndexPastTableReadScaled();
     void photographOf64Megapixels();
     void allocationLimitRestored_data();
     void allocationLimitRestored();
@@ -709,6 +710,27 @@ void TestLogo::photographOf64Megapixels()
     QVERIFY(!samePixels(logo->picture, RapportoSheetDialog::DefaultLogo()));
     const QColor printed = logo->picture.pixelColor(logo->picture.width() / 2, logo->picture.height() / 2);
     QVERIFY2(qAbs(printed.red() - 200) < 8 && printed.green() < 40, qPrintable(printed.name()));
+}
+
+// Read smaller for the sheet, a palette picture's stray pixels are black all the same.
+void TestLogo::paletteIndexPastTableReadScaled()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Logo.bmp"));
+    {
+        // 4800 x 2 pixels at one bit, one colour (red) in the table, every pixel index 1.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(paletteBitmap(4800, 1, {qRgb(255, 0, 0)}, QByteArray(600, '\xFF'), 2));
+    }
+    const QImage whole = PictureFile::Read(path);
+    const QImage scaled = PictureFile::Read(path, QSize(2400, 2400));
+    QCOMPARE(whole.size(), QSize(4800, 2));
+    QCOMPARE(scaled.size(), QSize(2400, 1));
+    for (const QPoint at : {QPoint(0, 0), QPoint(2399, 1), QPoint(4799, 1)})
+        QCOMPARE(whole.pixel(at), qRgb(0, 0, 0));
+    for (const QPoint at : {QPoint(0, 0), QPoint(1200, 0), QPoint(2399, 0)})
+        QCOMPARE(scaled.pixel(at), qRgb(0, 0, 0));
 }
 
 // Qt's limit on a picture's size is the process's: raised for one reading of a logo, it is
