@@ -85,8 +85,8 @@ QFont fitted(const QString& text, const QRect& r, int flags, int maxPixels, bool
 }
 
 // Parsed pictures, one per file, kept while the application lives. The renderers and
-// their index die together with the application object, whenever that ends (a static
-// one ends after every other static): nothing outlives what it points to.
+// their index are the application object's children and end with it, even when it is a
+// static one that outlives the statics made after it.
 class Renderers : public QObject {
 public:
     static QSvgRenderer* of(const QString& name)
