@@ -185,7 +185,7 @@ void TestAllegati::looks()
         QCOMPARE(button(dlg, "btnApplica")->text(), QStringLiteral("Applica e chiudi"));
         QCOMPARE(button(dlg, "btnAnnulla")->text(), QStringLiteral("Annulla"));
         QVERIFY(!child<QLabel>(dlg, "lblMemory")->isVisible());
-        QVERIFY(!child<TPicture>(dlg, "imgLogo")->pixmap().isNull());
+        QVERIFY(!child<TPicture>(dlg, "imgLogo")->drawnPixmap().isNull());
 
         for (int slot = 1; slot <= 3; ++slot) {
             QWidget* band = child<QWidget>(dlg, slotName("shpFile", slot));
@@ -201,7 +201,7 @@ void TestAllegati::looks()
             QVERIFY(file->font().bold());
             QVERIFY(!desc->isReadOnly());
             QVERIFY(desc->font().bold());
-            QVERIFY(!erase->pixmap().isNull());
+            QVERIFY(!erase->drawnPixmap().isNull());
             QCOMPARE(erase->cursor().shape(), Qt::PointingHandCursor);
             // The erase picture sits right of the path field.
             QVERIFY(erase->x() >= file->x() + file->width());

@@ -496,7 +496,7 @@ private slots:
         env->dialogs.push_back([](QDialog* d) {
             auto* dlg = static_cast<TfrmStampaRap*>(d);
             QCOMPARE(dlg->imgLogo->pixmap().size(), QSize(20, 20));
-            QCOMPARE(dlg->imgTemp->pixmap().size(), QSize(298, 186));
+            QCOMPARE(dlg->imgTemp->drawnPixmap().size(), QSize(298, 186));
             QTest::mouseClick(dlg->btnStampa, Qt::LeftButton);
         });
         ApriStampaRap(frmRapporti);
