@@ -175,6 +175,22 @@ void typeInto(TExportWindow* w, int row, int column, const QString& text, bool c
     }
 }
 
+// The archive an export window reads and the file it writes, by window (0 customers,
+// 1 templates, 2 reports).
+struct ExportFiles {
+    const RecordTable& table;
+    QString archive;
+    QString file;
+};
+ExportFiles exportFiles(int window)
+{
+    if (window == 0)
+        return {SchedaCliente::Table(), "Clienti.pro", "Clienti.xls"};
+    if (window == 1)
+        return {SchedaModello::Table(), "Parametri_Chimici.pro", "Modelli_Analisi.xls"};
+    return {SchedaRapporto::Table(), "2015.rap", "Rapporti_di_Prova.xls"};
+}
+
 } // namespace
 
 class TestExport : public QObject {
@@ -204,6 +220,15 @@ class TestExport : public QObject {
         with<TfrmExpParametri>(ApriEsportaParametri, drive);
     }
     void withRapporti(std::function<void(TfrmExpRapporti*)> drive) { with<TfrmExpRapporti>(ApriEsportaRapporti, drive); }
+    void withWindow(int window, const std::function<void(TExportWindow*)>& drive)
+    {
+        if (window == 0)
+            withClienti(drive);
+        else if (window == 1)
+            withParametri(drive);
+        else
+            withRapporti(drive);
+    }
 
 private slots:
     void init()
@@ -301,12 +326,7 @@ private slots:
             QCOMPARE(w->grdRecords->model()->rowCount(), 0);
             click(w->cmdEsporta);
         };
-        if (window == 0)
-            withClienti(drive);
-        else if (window == 1)
-            withParametri(drive);
-        else
-            withRapporti(drive);
+        withWindow(window, drive);
         QVERIFY(env->exists(archive));
         QCOMPARE(env->read(archive).size(), 0);
         QCOMPARE(env->read(file), expected);
@@ -535,11 +555,7 @@ private slots:
         QFETCH(QString, column);
         QFETCH(QString, shown);
         QFETCH(QByteArray, written);
-        const RecordTable& table = window == 0 ? SchedaCliente::Table()
-            : window == 1                      ? SchedaModello::Table()
-                                               : SchedaRapporto::Table();
-        const QString archive = window == 0 ? "Clienti.pro" : window == 1 ? "Parametri_Chimici.pro" : "2015.rap";
-        const QString file = window == 0 ? "Clienti.xls" : window == 1 ? "Modelli_Analisi.xls" : "Rapporti_di_Prova.xls";
+        const auto [table, archive, file] = exportFiles(window);
         env->write(archive, RecordBytes(table, {{"Analisi", "Analisi"}, {"ProvRes", "MI"}, {field, stored}}));
         env->answers = {true, false};
         QString inGrid;
@@ -547,12 +563,7 @@ private slots:
             inGrid = w->grdRecords->model()->index(0, columnNamed(w, column)).data().toString();
             click(w->cmdEsporta);
         };
-        if (window == 0)
-            withClienti(drive);
-        else if (window == 1)
-            withParametri(drive);
-        else
-            withRapporti(drive);
+        withWindow(window, drive);
         QCOMPARE(inGrid, shown);
         const QByteArray exported = env->read(file);
         QVERIFY2(exported.contains("<td style=\"text-align: left;\">" + written + "</td>"), exported.constData());
@@ -615,11 +626,7 @@ private slots:
     {
         QFETCH(int, window);
         QFETCH(QStringList, open);
-        const RecordTable& table = window == 0 ? SchedaCliente::Table()
-            : window == 1                      ? SchedaModello::Table()
-                                               : SchedaRapporto::Table();
-        const QString archive = window == 0 ? "Clienti.pro" : window == 1 ? "Parametri_Chimici.pro" : "2015.rap";
-        const QString file = window == 0 ? "Clienti.xls" : window == 1 ? "Modelli_Analisi.xls" : "Rapporti_di_Prova.xls";
+        const auto [table, archive, file] = exportFiles(window);
         const QByteArray stored = RecordBytes(table, EveryFieldFilled(table));
         env->write(archive, stored);
         env->answers = {true, false};
@@ -634,12 +641,7 @@ private slots:
             }
             click(w->cmdEsporta);
         };
-        if (window == 0)
-            withClienti(drive);
-        else if (window == 1)
-            withParametri(drive);
-        else
-            withRapporti(drive);
+        withWindow(window, drive);
         QCOMPARE(typedInto, open);
         const QByteArray exported = env->read(file);
         for (const QString& name : open)
