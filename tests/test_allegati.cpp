@@ -107,6 +107,22 @@ struct Session {
     }
 };
 
+// The customer and template windows beside the report window of a Session.
+struct OtherCardWindows {
+    OtherCardWindows()
+    {
+        frmClienti = new TfrmClienti(nullptr);
+        frmParametri = new TfrmParametri(nullptr);
+    }
+    ~OtherCardWindows()
+    {
+        delete frmParametri;
+        frmParametri = nullptr;
+        delete frmClienti;
+        frmClienti = nullptr;
+    }
+};
+
 } // namespace
 
 class TestAllegati : public QObject {
@@ -126,6 +142,8 @@ private slots:
     void annullaLeavesLabels();
     void applyTrimsAndKeepsLongTexts();
     void descriptionsTakeWhatTheCardHolds();
+    void descriptionsPastedCutToTheirField_data();
+    void descriptionsPastedCutToTheirField();
     void pathsThatCannotBeStored_data();
     void pathsThatCannotBeStored();
     void tags_data();
@@ -167,7 +185,7 @@ void TestAllegati::looks()
         QCOMPARE(button(dlg, "btnApplica")->text(), QStringLiteral("Applica e chiudi"));
         QCOMPARE(button(dlg, "btnAnnulla")->text(), QStringLiteral("Annulla"));
         QVERIFY(!child<QLabel>(dlg, "lblMemory")->isVisible());
-        QVERIFY(!child<TPicture>(dlg, "imgLogo")->pixmap().isNull());
+        QVERIFY(!child<TPicture>(dlg, "imgLogo")->drawnPixmap().isNull());
 
         for (int slot = 1; slot <= 3; ++slot) {
             QWidget* band = child<QWidget>(dlg, slotName("shpFile", slot));
@@ -183,7 +201,7 @@ void TestAllegati::looks()
             QVERIFY(file->font().bold());
             QVERIFY(!desc->isReadOnly());
             QVERIFY(desc->font().bold());
-            QVERIFY(!erase->pixmap().isNull());
+            QVERIFY(!erase->drawnPixmap().isNull());
             QCOMPARE(erase->cursor().shape(), Qt::PointingHandCursor);
             // The erase picture sits right of the path field.
             QVERIFY(erase->x() >= file->x() + file->width());
@@ -485,8 +503,10 @@ void TestAllegati::annullaLeavesLabels()
 void TestAllegati::applyTrimsAndKeepsLongTexts()
 {
     Session s;
-    // Longer than a record field holds: the dialog keeps a description whole, the save cuts it.
+    // Longer than a record field holds, put on the card by the program: the dialog shows
+    // and applies a description whole; Save, not the dialog, says it does not fit.
     const QString longDesc = QString(280, QLatin1Char('d'));
+    setLabels(frmRapporti, {"", "", "", "", "", longDesc});
     const QString longPath = QStringLiteral("/srv/") + QString(241, QLatin1Char('p')) + QStringLiteral(".pdf");
     QCOMPARE(longPath.size(), 250);
     s.env.picks.push_back(TestEnv::Chosen(QStringLiteral("  /srv/con spazi.pdf \t")));
@@ -496,8 +516,6 @@ void TestAllegati::applyTrimsAndKeepsLongTexts()
         click(dlg->btnSfoglia03);
         dlg->txtDesc01->setFocus();
         QTest::keyClicks(dlg->txtDesc01, "   Analisi di   marzo  ");
-        dlg->txtDesc03->setFocus();
-        QTest::keyClicks(dlg->txtDesc03, longDesc);
         QCOMPARE(dlg->txtDesc03->text(), longDesc);
         dlg->txtDesc02->setFocus();
         QTest::keyClicks(dlg->txtDesc02, "   ");
@@ -526,6 +544,50 @@ void TestAllegati::descriptionsTakeWhatTheCardHolds()
         click(dlg->btnApplica);
     });
     QCOMPARE(labels(frmRapporti).at(1), QStringLiteral("pH 7 prova  ok"));
+}
+
+void TestAllegati::descriptionsPastedCutToTheirField_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("report, first") << "rapporti" << 1;
+    QTest::newRow("report, third") << "rapporti" << 3;
+    QTest::newRow("customer, second") << "clienti" << 2;
+    QTest::newRow("template, second") << "parametri" << 2;
+}
+
+// A description goes into a field of 250 characters of the card's record: a longer
+// paste goes in cut, and the field says so; typing stops there.
+void TestAllegati::descriptionsPastedCutToTheirField()
+{
+    QFETCH(QString, tag);
+    QFETCH(int, slot);
+    Session s;
+    OtherCardWindows others;
+    QWidget* card = TfrmAllegaCartella::CardWindowFor(tag);
+    QVERIFY(card);
+    const QString ab = QString(100, QLatin1Char('a')) + QString(100, QLatin1Char('b'));
+    const QString pasted = ab + QString(100, QLatin1Char('c'));
+    const QString kept = ab + QString(50, QLatin1Char('c'));
+    bool ran = false;
+    s.env.dialogs.push_back([&](QDialog* d) {
+        auto* dlg = qobject_cast<TfrmAllegaCartella*>(d);
+        QVERIFY(dlg);
+        ran = true;
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        TEdit* desc = edit(dlg, slotName("txtDesc", slot));
+        PasteWithKeys(desc, pasted);
+        QCOMPARE(desc->text(), kept);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString::fromUtf8("Il testo incollato è stato troncato: il campo contiene al "
+                                                     "massimo 250 caratteri."));
+        QTest::keyClicks(desc, "z");
+        QCOMPARE(desc->text(), kept);
+        click(dlg->btnApplica);
+    });
+    OpenAttachments(card, tag);
+    QVERIFY(ran);
+    QCOMPARE(child<QLabel>(card, slotName("lblDesc", slot))->text(), kept);
 }
 
 void TestAllegati::pathsThatCannotBeStored_data()
@@ -639,20 +701,7 @@ void TestAllegati::applyIntoCardWindowOfTag()
     QFETCH(QString, target);
 
     Session s;
-    struct CardWindows {
-        CardWindows()
-        {
-            frmClienti = new TfrmClienti(nullptr);
-            frmParametri = new TfrmParametri(nullptr);
-        }
-        ~CardWindows()
-        {
-            delete frmParametri;
-            frmParametri = nullptr;
-            delete frmClienti;
-            frmClienti = nullptr;
-        }
-    } windows;
+    OtherCardWindows windows;
     const QList<QWidget*> cards = {frmClienti, frmParametri, frmRapporti};
     const QStringList before = {"/prima/1", "uno", "", "", "", "tre"};
     QWidget* owner = nullptr;

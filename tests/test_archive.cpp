@@ -528,6 +528,62 @@ private slots:
         QCOMPARE(c.w.txtNome->text(), shown);
     }
 
+    void saveOnlyWhatFitsWhole_data()
+    {
+        QTest::addColumn<QString>("nome"); // put in by the program, as a record or a file would
+        QTest::addColumn<QString>("desc02");
+        QTest::addColumn<QByteArray>("stored"); // the name on disk; empty when nothing is written
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("focus");
+        const QString w30(30, QLatin1Char('w'));
+        const QString tooLongName = QString::fromUtf8(
+            "Attenzione: il campo «Nome» contiene 31 caratteri, ma l'archivio può memorizzarne al massimo 30."
+            "\n\r\n\rAccorciare il campo e salvare di nuovo.");
+        QTest::newRow("name at full capacity") << w30 << "" << QByteArray(30, 'w') << "" << "txtCodice";
+        QTest::newRow("blanks around are not stored") << "  " + w30 + " \t" << "" << QByteArray(30, 'w') << ""
+                                                      << "txtCodice";
+        QTest::newRow("name one over") << w30 + "w" << "" << QByteArray() << tooLongName << "txtNome";
+        QTest::newRow("hidden description one over")
+            << "Ada" << QString(51, QLatin1Char('d')) << QByteArray()
+            << QString::fromUtf8("Attenzione: il campo «Descrizione 2° file allegato» contiene 51 caratteri, ma "
+                                 "l'archivio può memorizzarne al massimo 50.\n\r\n\rAccorciare il campo e salvare "
+                                 "di nuovo.")
+            << "txtCodice";
+        QTest::newRow("two too long: the first is named")
+            << w30 + "w" << QString(51, QLatin1Char('d')) << QByteArray() << tooLongName << "txtNome";
+    }
+    // A value longer than its field would be stored without its tail: Save refuses it
+    // and says how much the field holds.
+    void saveOnlyWhatFitsWhole()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, desc02);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, warning);
+        QFETCH(QString, focus);
+        Card c;
+        c.w.txtNome->setValue(nome);
+        type(c.w.txtCitta, "Roma");
+        c.w.lblDesc02->setText(desc02);
+        c.w.txtCodice->setFocus();
+        click(c.w.cmdSalva);
+        QCOMPARE(c.env.messages.size(), 1);
+        QCOMPARE(c.w.focusWidget()->objectName(), focus);
+        if (!warning.isEmpty()) {
+            QCOMPARE(c.env.last().kind, Msg::Kind::Warning);
+            QCOMPARE(c.env.last().text, warning);
+            QVERIFY(!c.env.exists(kArchive));
+            QCOMPARE(c.w.lblPosizione->text(), QString());
+            QCOMPARE(c.w.txtNome->text(), nome);
+            return;
+        }
+        QCOMPARE(c.env.last().text, QString::fromUtf8("La scheda corrente è stata inserita in archivio."));
+        Scheda s;
+        s.nome = stored;
+        s.citta = "Roma";
+        QCOMPARE(c.env.read(kArchive), s.bytes());
+    }
+
     void duplicateUnsavedCard()
     {
         Card c;

@@ -309,51 +309,79 @@ void TestCardControls::saveRefusesWhatTheArchiveCannotHold_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("caption"); // as the window shows it beside the field
-    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("warning");
     QTest::addColumn<QString>("elsewhere"); // a page button pressed before Save, away from the field
 
+    // The caption is the one the window shows beside the field.
+    const auto character = [](const char* caption, const QString& c) {
+        return QString::fromUtf8("Attenzione: il campo «%1» contiene il carattere «%2», che l'archivio "
+                                 "non può memorizzare.\n\r\n\rCorreggere il campo e salvare di nuovo.")
+            .arg(QString::fromUtf8(caption), c);
+    };
     const QString ge = QString::fromUtf8("≥ 3,5");
     const QString omega = QString::fromUtf8("Ω");
     const QString emoji = QString::fromUtf8("😀");
-    QTest::newRow("template limit") << "parametri" << "txtLimite03" << ge << "Limite, riga 3" << "≥"
+    QTest::newRow("template limit") << "parametri" << "txtLimite03" << ge << character("Limite, riga 3", "≥")
                                     << "btnAvanti";
     QTest::newRow("template method, second page") << "parametri" << "txtMetodo17" << "ISO " + emoji
-                                                  << "Metodo di prova, riga 17" << emoji << "";
-    QTest::newRow("template sample") << "parametri" << "txtCampione" << "Acqua " + omega << "Tipo campione"
-                                     << omega << "";
+                                                  << character("Metodo di prova, riga 17", emoji) << "";
+    QTest::newRow("template sample") << "parametri" << "txtCampione" << "Acqua " + omega
+                                     << character("Tipo campione", omega) << "";
     QTest::newRow("template attachment description")
-        << "parametri" << "lblDesc02" << omega << QString::fromUtf8("Descrizione 2° file allegato") << omega << "";
-    QTest::newRow("customer notes") << "clienti" << "txtNote" << ge << "Note" << "≥" << "";
-    QTest::newRow("customer birthplace") << "clienti" << "txtComuneNasc" << emoji << "Comune di nascita" << emoji
-                                         << "";
+        << "parametri" << "lblDesc02" << omega << character("Descrizione 2° file allegato", omega) << "";
+    QTest::newRow("customer notes") << "clienti" << "txtNote" << ge << character("Note", "≥") << "";
+    QTest::newRow("customer birthplace") << "clienti" << "txtComuneNasc" << emoji
+                                         << character("Comune di nascita", emoji) << "";
     QTest::newRow("customer attachment path") << "clienti" << "lblFile01" << "/doc/" + ge + ".pdf"
-                                              << QString::fromUtf8("Percorso 1° file allegato") << "≥" << "";
-    QTest::newRow("report limit") << "rapporti" << "txtLimite03" << ge << "Limite, riga 3" << "≥" << "";
+                                              << character("Percorso 1° file allegato", "≥") << "";
+    QTest::newRow("report limit") << "rapporti" << "txtLimite03" << ge << character("Limite, riga 3", "≥") << "";
     QTest::newRow("report result, second page") << "rapporti" << "txtRisultato20" << "12 " + emoji
-                                                << "Risultato, riga 20" << emoji << "";
+                                                << character("Risultato, riga 20", emoji) << "";
     QTest::newRow("report laboratory") << "rapporti" << "txtLaboratorio" << "Lab " + omega
-                                       << "Denominazione Laboratorio analisi" << omega << "btnRisultati_A";
-    QTest::newRow("report observations") << "rapporti" << "txtOsservazioni" << omega << "Osservazioni" << omega
+                                       << character("Denominazione Laboratorio analisi", omega) << "btnRisultati_A";
+    QTest::newRow("report observations") << "rapporti" << "txtOsservazioni" << omega << character("Osservazioni", omega)
                                          << "";
+
+    // Longer than the field: stored, the value would lose its tail.
+    const auto tooLong = [](const char* caption, int length, int room) {
+        return QString::fromUtf8("Attenzione: il campo «%1» contiene %2 caratteri, ma l'archivio può memorizzarne "
+                                 "al massimo %3.\n\r\n\rAccorciare il campo e salvare di nuovo.")
+            .arg(QString::fromUtf8(caption))
+            .arg(length)
+            .arg(room);
+    };
+    const auto x = [](int n) { return QString(n, QLatin1Char('x')); };
+    QTest::newRow("customer document, too long")
+        << "clienti" << "txtDocumento" << x(121) << tooLong("Estremi documento", 121, 120) << "";
+    QTest::newRow("customer attachment description, too long")
+        << "clienti" << "lblDesc03" << x(251) << tooLong("Descrizione 3° file allegato", 251, 250) << "";
+    QTest::newRow("template limit, too long")
+        << "parametri" << "txtLimite07" << x(35) << tooLong("Limite, riga 7", 35, 30) << "btnAvanti";
+    QTest::newRow("template method, second page, too long")
+        << "parametri" << "txtMetodo17" << "  " + x(121) + "  " << tooLong("Metodo di prova, riga 17", 121, 120) << "";
+    QTest::newRow("report laboratory, too long") << "rapporti" << "txtLaboratorio" << x(196)
+                                                 << tooLong("Denominazione Laboratorio analisi", 196, 120)
+                                                 << "btnRisultati_A";
+    QTest::newRow("report result, second page, too long")
+        << "rapporti" << "txtRisultato20" << x(31) << tooLong("Risultato, riga 20", 31, 30) << "";
 }
 
-// Whatever put the character there, Save names the field, shows it, and writes nothing:
+// Whatever put the value there, Save names the field, shows it, and writes nothing:
 // neither over the stored record nor as a new one.
 void TestCardControls::saveRefusesWhatTheArchiveCannotHold()
 {
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QString, text);
-    QFETCH(QString, caption);
-    QFETCH(QString, character);
+    QFETCH(QString, warning);
     QFETCH(QString, elsewhere);
-    const QString warning = QString::fromUtf8("Attenzione: il campo «%1» contiene il carattere «%2», che l'archivio "
-                                              "non può memorizzare.\n\r\n\rCorreggere il campo e salvare di nuovo.")
-                                .arg(caption, character);
     AnyCard c(window);
     c.show();
     const QByteArray before = c.env.read(c.archive);
+    // The report window keeps its laboratory in the settings file: Save leaves it alone.
+    const QString settings = QStringLiteral("Labrivo.ini");
+    const bool hadSettings = c.env.exists(settings);
+    const QByteArray settingsBefore = hadSettings ? c.env.read(settings) : QByteArray();
     QWidget* target = c.find(control);
     const bool focusable = target->focusPolicy() != Qt::NoFocus;
 
@@ -378,6 +406,9 @@ void TestCardControls::saveRefusesWhatTheArchiveCannotHold()
         QCOMPARE(c.env.last().kind, Msg::Kind::Warning);
         QCOMPARE(c.env.last().text, warning);
         QCOMPARE(c.env.read(c.archive), before);
+        QCOMPARE(c.env.exists(settings), hadSettings);
+        if (hadSettings)
+            QCOMPARE(c.env.read(settings), settingsBefore);
         QCOMPARE(c.position(), shownPosition);
         if (focusable) {
             QVERIFY2(target->isVisible(), "the field's page is shown");

@@ -350,9 +350,9 @@ private slots:
             QCOMPARE(p.controlla->text(), QStringLiteral("Controlla"));
             QCOMPARE(p.chiudi->text(), QStringLiteral("Chiudi"));
             auto* logo = p.form->findChild<TPicture*>(QStringLiteral("imgLogo"));
-            QVERIFY(logo && !logo->pixmap().isNull());
+            QVERIFY(logo && !logo->drawnPixmap().isNull());
             // The banner is a drawn picture, not an empty frame.
-            const QImage banner = logo->pixmap().toImage();
+            const QImage banner = logo->drawnPixmap().toImage();
             QVERIFY(banner.pixelColor(banner.width() / 2, banner.height() / 2).alpha() > 0);
             QVERIFY(p.input->font().bold());
             QVERIFY(QFontInfo(p.input->font()).fixedPitch());

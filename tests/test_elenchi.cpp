@@ -13,6 +13,7 @@
 #include "reports/core/SchedaRapporto.h"
 #include "shell/Avvio.h"
 #include "support/EveryControl.h"
+#include "support/PageModel.h"
 #include "support/PrintDouble.h"
 #include "support/TestEnv.h"
 
@@ -105,28 +106,7 @@ const FilterCase CustomerFilters[] = {
     {"txtNote", "Note:", "Note"},
 };
 
-// What the renderer draws of the summary's rows, page after page: the lines of each
-// block that lie inside it (a line pushed below the block's bottom is printed nowhere).
-QStringList printedRows(const Report::Pages& pages)
-{
-    QImage device(8, 8, QImage::Format_RGB32);
-    device.setDotsPerMeterX(qRound(1200 / 0.0254));
-    device.setDotsPerMeterY(qRound(1200 / 0.0254));
-    const double k = 1200 / 25.4;
-    QStringList rows;
-    for (const Report::PreparedPage& page : pages) {
-        const QMarginsF m = page.setup.margins;
-        for (const Report::Object& o : page.objects) {
-            if (o.name != QLatin1String("txtRiepilogo"))
-                continue;
-            const QRectF r((m.left() + o.rect.x()) * k, (m.top() + o.rect.y()) * k, o.rect.width() * k,
-                           o.rect.height() * k);
-            for (const Report::DrawnLine& line : Report::LayOutText(o, &device, r))
-                rows.append(line.text);
-        }
-    }
-    return rows;
-}
+QStringList printedRows(const Report::Pages& pages) { return DrawnLines(pages, QStringLiteral("txtRiepilogo")); }
 
 // The list's order, as the user is promised it: character by character, a-z counting
 // as A-Z and any other character by its code, the lower first at the first difference;
@@ -644,6 +624,42 @@ private slots:
         withTrovaClienti(QStringLiteral("clienti"), [&](TfrmTrovaClienti* w) {
             search(w, {{edit, QStringLiteral("qZ7")}});
             QCOMPARE(shownNames(w), QStringList{here["Cliente"]});
+            QCOMPARE(w->lblConta->text(), QStringLiteral("1"));
+        });
+    }
+
+    // A name stored with a line break, a tab or another control character (an old
+    // archive) is searched as the list shows it, a blank in place of each: the filter
+    // finds it, and its row shows that blank.
+    void storedControlCharactersSearchedAsBlanks_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("tab") << "txtCliente" << "Cliente" << "Rossi\tMario" << "Rossi Mario" << "Rossi Mario";
+        QTest::newRow("line feed") << "txtCliente" << "Cliente" << "Rossi\nMario" << "rossi mario" << "Rossi Mario";
+        QTest::newRow("return and line feed, two blanks as listed")
+            << "txtCliente" << "Cliente" << "Rossi\r\nMario" << "Rossi  Mario" << "Rossi  Mario";
+        QTest::newRow("control 01") << "txtCliente" << "Cliente" << "Rossi\x01Mario" << "Rossi Mario" << "Rossi Mario";
+        QTest::newRow("C1 code 81") << "txtCliente" << "Cliente" << QStringLiteral("Rossi\u0081Mario") << "Rossi Mario"
+                                    << "Rossi Mario";
+        QTest::newRow("another field") << "txtZona" << "Zona" << "Nord\x7F" "Est" << "nord est" << "Trovato";
+    }
+    void storedControlCharactersSearchedAsBlanks()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, listed);
+        FieldValues found{{"Cliente", "Trovato"}, {field, stored}};
+        env->write(Archive, customer({{"Cliente", "Rossi Maria"}, {"Zona", "Nord Ovest"}}) + customer(found)
+                                + customer({{"Cliente", "Rossi"}, {"Zona", "Est"}}));
+        withTrovaClienti(QStringLiteral("clienti"), [&](TfrmTrovaClienti* w) {
+            search(w, {{edit, typed}});
+            QCOMPARE(shownNames(w), QStringList{listed});
             QCOMPARE(w->lblConta->text(), QStringLiteral("1"));
         });
     }

@@ -176,6 +176,22 @@ void typeInto(TExportWindow* w, int row, int column, const QString& text, bool c
     }
 }
 
+// The archive an export window reads and the file it writes, by window (0 customers,
+// 1 templates, 2 reports).
+struct ExportFiles {
+    const RecordTable& table;
+    QString archive;
+    QString file;
+};
+ExportFiles exportFiles(int window)
+{
+    if (window == 0)
+        return {SchedaCliente::Table(), "Clienti.pro", "Clienti.xls"};
+    if (window == 1)
+        return {SchedaModello::Table(), "Parametri_Chimici.pro", "Modelli_Analisi.xls"};
+    return {SchedaRapporto::Table(), "2015.rap", "Rapporti_di_Prova.xls"};
+}
+
 } // namespace
 
 class TestExport : public QObject {
@@ -205,6 +221,15 @@ class TestExport : public QObject {
         with<TfrmExpParametri>(ApriEsportaParametri, drive);
     }
     void withRapporti(std::function<void(TfrmExpRapporti*)> drive) { with<TfrmExpRapporti>(ApriEsportaRapporti, drive); }
+    void withWindow(int window, const std::function<void(TExportWindow*)>& drive)
+    {
+        if (window == 0)
+            withClienti(drive);
+        else if (window == 1)
+            withParametri(drive);
+        else
+            withRapporti(drive);
+    }
 
 private slots:
     void init()
@@ -302,12 +327,7 @@ private slots:
             QCOMPARE(w->grdRecords->model()->rowCount(), 0);
             click(w->cmdEsporta);
         };
-        if (window == 0)
-            withClienti(drive);
-        else if (window == 1)
-            withParametri(drive);
-        else
-            withRapporti(drive);
+        withWindow(window, drive);
         QVERIFY(env->exists(archive));
         QCOMPARE(env->read(archive).size(), 0);
         QCOMPARE(env->read(file), expected);
@@ -505,6 +525,78 @@ private slots:
         QCOMPARE(env->read("Clienti.pro"), stored);
     }
 
+    // Each export grid shows a text stored with a line break, a tab or another control
+    // character on its one line, a blank in place of each (not cut at the break), and
+    // writes it so.
+    void controlCharactersShownAsBlanks_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("customers, line feed")
+            << 0 << "Cliente" << "Bianchi\nLuigi" << "colCliente" << "Bianchi Luigi" << QByteArray("Bianchi Luigi");
+        QTest::newRow("customers, return and line feed, second field")
+            << 0 << "ComuneRes" << "San\r\nDonato" << "colComuneRes" << "San  Donato MI" << QByteArray("San  Donato MI");
+        QTest::newRow("templates, tab") << 1 << "Campione" << "Acqua\tdi pozzo" << "colCampione" << "Acqua di pozzo"
+                                        << QByteArray("Acqua di pozzo");
+        QTest::newRow("reports, line feed")
+            << 2 << "Risultato01" << QString::fromUtf8("7,2\n(±0,1)") << "colRisultato01"
+            << QString::fromUtf8("7,2 (±0,1)") << QByteArray("7,2 (\xB1" "0,1)");
+        QTest::newRow("reports, control 01 and 7F")
+            << 2 << "NumRap" << "2\x01/\x7F" "2026" << "colNumRap" << "2 / 2026" << QByteArray("2 / 2026");
+    }
+    void controlCharactersShownAsBlanks()
+    {
+        QFETCH(int, window);
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(QString, column);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, written);
+        const auto [table, archive, file] = exportFiles(window);
+        env->write(archive, RecordBytes(table, {{"Analisi", "Analisi"}, {"ProvRes", "MI"}, {field, stored}}));
+        env->answers = {true, false};
+        QString inGrid;
+        auto drive = [&](TExportWindow* w) {
+            inGrid = w->grdRecords->model()->index(0, columnNamed(w, column)).data().toString();
+            click(w->cmdEsporta);
+        };
+        withWindow(window, drive);
+        QCOMPARE(inGrid, shown);
+        const QByteArray exported = env->read(file);
+        QVERIFY2(exported.contains("<td style=\"text-align: left;\">" + written + "</td>"), exported.constData());
+    }
+
+    // A stored tab in an open column: the cell's editor opens on the text as the grid
+    // shows it, and what it commits is written with a blank there.
+    void storedTabEditedInTheGrid()
+    {
+        env->write("Clienti.pro", customer({{"Occupazione", "Agro\tnomo"}}));
+        env->answers = {true, false};
+        QString inEditor;
+        withClienti([&](TfrmExpClienti* w) {
+            QTableView* view = w->grdRecords;
+            const QModelIndex index = view->model()->index(0, columnNamed(w, "colOccupazione"));
+            view->setFocus();
+            view->setCurrentIndex(index);
+            QTest::keyClick(view, Qt::Key_F2);
+            auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(index));
+            QVERIFY(editor);
+            inEditor = editor->text();
+            QTest::keyClick(editor, Qt::Key_End);
+            QTest::keyClicks(editor, "o");
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            click(w->cmdEsporta);
+        });
+        QCOMPARE(inEditor, QStringLiteral("Agro nomo"));
+        QVERIFY2(env->read("Clienti.xls").contains("<td style=\"text-align: left;\">Agro nomoo</td>"),
+                 env->read("Clienti.xls").constData());
+    }
+
     // ---------------------------------------------------------------------------------
     // Typing into the grid
 
@@ -535,11 +627,7 @@ private slots:
     {
         QFETCH(int, window);
         QFETCH(QStringList, open);
-        const RecordTable& table = window == 0 ? SchedaCliente::Table()
-            : window == 1                      ? SchedaModello::Table()
-                                               : SchedaRapporto::Table();
-        const QString archive = window == 0 ? "Clienti.pro" : window == 1 ? "Parametri_Chimici.pro" : "2015.rap";
-        const QString file = window == 0 ? "Clienti.xls" : window == 1 ? "Modelli_Analisi.xls" : "Rapporti_di_Prova.xls";
+        const auto [table, archive, file] = exportFiles(window);
         const QByteArray stored = RecordBytes(table, EveryFieldFilled(table));
         env->write(archive, stored);
         env->answers = {true, false};
@@ -554,12 +642,7 @@ private slots:
             }
             click(w->cmdEsporta);
         };
-        if (window == 0)
-            withClienti(drive);
-        else if (window == 1)
-            withParametri(drive);
-        else
-            withRapporti(drive);
+        withWindow(window, drive);
         QCOMPARE(typedInto, open);
         const QByteArray exported = env->read(file);
         for (const QString& name : open)

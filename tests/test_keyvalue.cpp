@@ -1,15 +1,31 @@
 #include <QtTest>
 
 #include "platform/core/KeyValueFile.h"
+#include "platform/core/WholeFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/NoNewFiles.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QByteArray BOM("\xEF\xBB\xBF");
+
+bool writeWhole(const QString& path, const QByteArray& bytes)
+{
+    return WholeFile::Write(path, [&](QIODevice& f) { return f.write(bytes) == bytes.size(); });
 }
+
+QStringList entries(const TestEnv& env)
+{
+    return QDir(env.folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+}
+
+} // namespace
 
 class TestKeyValue : public QObject {
     Q_OBJECT
@@ -72,7 +88,7 @@ private slots:
         ini.writeString("LABORATORIO", "telefono", "06 123");
         ini.writeString("Laboratorio", "Responsabile", QString::fromUtf8("Dott. Niccolò"));
         ini.writeString("Numerazione Rapporti", "Indicazione Anno Solare", QString::fromUtf8("Sì"));
-        ini.writeString("Laboratorio", "Libero", "riga uno\r\nriga due\n");
+        ini.writeString("Laboratorio", "Libero", QString::fromUtf8("riga uno\r\nriga due\n\tfine\u2028"));
         QCOMPARE(ini.readString("Laboratorio", "Telefono"), QString("06 123"));
         QVERIFY(ini.save());
         QCOMPARE(env.read("Labrivo.ini"), BOM
@@ -81,7 +97,7 @@ private slots:
                        "Sconosciuto=resta\n"
                        "Telefono=06 123\n"
                        "Responsabile=Dott. Niccol\xC3\xB2\n"
-                       "Libero=riga uno  riga due \n"
+                       "Libero=riga uno  riga due  fine \n"
                        "\n"
                        "[Altro]\n"
                        "K=v\n"
@@ -157,25 +173,17 @@ private slots:
                  QStringList({"Labrivo.ini"}));
     }
 
-    // A value is called storable exactly when it reads back as it was written.
-    void storableMeansReadBackAsWritten_data()
+    // Every character the edits take reads back as it was written.
+    void valuesReadBackAsWritten_data()
     {
         QTest::addColumn<QString>("value");
-        QTest::addColumn<int>("unstorableAt");
-        const QChar high(0xD83D), low(0xDE00);
-        QTest::newRow("outside windows-1252") << QString::fromUtf8("≥ 3,5 Ω") << -1;
-        QTest::newRow("pair") << QString::fromUtf8("a 😀 b") << -1;
-        QTest::newRow("code page") << QString::fromUtf8("± µg °C €") << -1;
-        QTest::newRow("lone high half") << QString("ab") + high + "c" << 2;
-        QTest::newRow("lone high half last") << QString("ab") + high << 2;
-        QTest::newRow("lone low half") << QString(low) + "x" << 0;
-        QTest::newRow("halves reversed") << QString("x") + low + high << 1;
+        QTest::newRow("outside windows-1252") << QString::fromUtf8("≥ 3,5 Ω");
+        QTest::newRow("pair") << QString::fromUtf8("a 😀 b");
+        QTest::newRow("code page") << QString::fromUtf8("± µg °C €");
     }
-    void storableMeansReadBackAsWritten()
+    void valuesReadBackAsWritten()
     {
         QFETCH(QString, value);
-        QFETCH(int, unstorableAt);
-        QCOMPARE(KeyValueFile::FirstUnstorable(value), unstorableAt);
         TestEnv env;
         KeyValueFile out;
         QVERIFY(out.load(env.file("Labrivo.ini")));
@@ -183,7 +191,92 @@ private slots:
         QVERIFY(out.save());
         KeyValueFile in;
         QVERIFY(in.load(env.file("Labrivo.ini")));
-        QCOMPARE(in.readString("Laboratorio", "Denominazione") == value, unstorableAt < 0);
+        QCOMPARE(in.readString("Laboratorio", "Denominazione"), value);
+    }
+
+    // Written back as it was read: the file is not touched, so a full disk cannot harm it
+    // (neither can a folder that takes no new file, see the windows' tests).
+    void unchangedFileIsNotWritten()
+    {
+        TestEnv env;
+        const QByteArray old = BOM + "[Laboratorio]\nDenominazione=Alfa\n\n";
+        env.write("Labrivo.ini", old);
+        QVERIFY(env.backdate("Labrivo.ini"));
+        KeyValueFile ini;
+        QVERIFY(ini.load(env.file("Labrivo.ini")));
+        ini.writeString("laboratorio", "DENOMINAZIONE", "Alfa");
+        {
+            FileSizeLimit full(0);
+            QVERIFY(full.active());
+            QVERIFY(ini.save());
+        }
+        QCOMPARE(env.read("Labrivo.ini"), old);
+        QCOMPARE(env.modified("Labrivo.ini"), TestEnv::LongAgo);
+        QCOMPARE(entries(env), QStringList({"Labrivo.ini"}));
+    }
+
+    // A folder that takes no new file, a disk that fills up part way through the
+    // in-place write: the old bytes stay, length included, and the write says it failed.
+    // With room the file holds exactly the new bytes.
+    void inPlaceWrite_data()
+    {
+        QTest::addColumn<int>("oldSize");
+        QTest::addColumn<int>("newSize");
+        QTest::addColumn<int>("room"); // -1: no limit
+        QTest::newRow("longer, full past the old end") << 1000 << 3000 << 2000;
+        QTest::newRow("longer, full before the old end") << 1000 << 3000 << 500;
+        QTest::newRow("shorter, full while overwriting") << 3000 << 2000 << 1000;
+        QTest::newRow("same length, full while overwriting") << 3000 << 3000 << 1000;
+        QTest::newRow("longer, room") << 1000 << 3000 << -1;
+        QTest::newRow("shorter, room") << 3000 << 2000 << -1;
+    }
+    void inPlaceWrite()
+    {
+        QFETCH(int, oldSize);
+        QFETCH(int, newSize);
+        QFETCH(int, room);
+        if (geteuid() != 0)
+            QSKIP("taking an unprivileged user's role needs root");
+        TestEnv env;
+        const QByteArray old(oldSize, 'o');
+        env.write("Logo.bmp", old);
+        bool written = false;
+        {
+            NoNewFiles locked(env.folder(), {"Logo.bmp"});
+            QVERIFY(locked.active());
+            std::unique_ptr<FileSizeLimit> full;
+            if (room >= 0) {
+                full = std::make_unique<FileSizeLimit>(rlim_t(room));
+                QVERIFY(full->active());
+            }
+            written = writeWhole(env.file("Logo.bmp"), QByteArray(newSize, 'n'));
+        }
+        QCOMPARE(written, room < 0);
+        QCOMPARE(env.read("Logo.bmp"), written ? QByteArray(newSize, 'n') : old);
+        QCOMPARE(entries(env), QStringList({"Logo.bmp"}));
+    }
+
+    // The new file is made beside the old one, but the folder refuses to put it in the
+    // old one's place (a shared folder with the sticky bit, the old file someone else's):
+    // the write fails, the old file stays, nothing is left beside it.
+    void refusedRenameKeepsTheOldFile()
+    {
+        if (geteuid() != 0)
+            QSKIP("taking another user's role needs root");
+        TestEnv env;
+        env.write("Clienti.xls", "earlier export");
+        const QByteArray dir = QFile::encodeName(env.folder());
+        const QByteArray file = QFile::encodeName(env.file("Clienti.xls"));
+        QCOMPARE(chown(dir.constData(), 0, 0), 0);
+        QCOMPARE(chmod(dir.constData(), 01777), 0);
+        QCOMPARE(chown(file.constData(), 0, 0), 0);
+        QCOMPARE(chmod(file.constData(), 0666), 0);
+        QCOMPARE(seteuid(NoNewFiles::Nobody), 0);
+        const bool written = writeWhole(env.file("Clienti.xls"), "new export");
+        QCOMPARE(seteuid(0), 0);
+        QVERIFY(!written);
+        QCOMPARE(env.read("Clienti.xls"), QByteArray("earlier export"));
+        QCOMPARE(entries(env), QStringList({"Clienti.xls"}));
     }
 
     // A locked-down installation: the folder takes no new file, its files take writes.

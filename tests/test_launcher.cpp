@@ -89,7 +89,7 @@ private slots:
         auto* pic = frmAvvio->panContainer->findChild<TPicture*>(name);
         QVERIFY(pic);
         QCOMPARE(pic->geometry(), geometry);
-        QVERIFY(pic->pixmap().size() == geometry.size());
+        QVERIFY(pic->drawnPixmap().size() == geometry.size());
         QCOMPARE(pic->cursor().shape() == Qt::PointingHandCursor, clickable);
     }
 

@@ -8,6 +8,7 @@
 #include "shell/Password.h"
 #include "shell/core/Crypt.h"
 #include "support/FileSizeLimit.h"
+#include "support/NoNewFiles.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -416,6 +417,45 @@ private slots:
         QCOMPARE(frmCambiaPassword->txtPasswordOld->text(), QStringLiteral("pergolatovibus"));
         QCOMPARE(frmCambiaPassword->txtPasswordNew->text(), QStringLiteral("nuova"));
         QCOMPARE(frmCambiaPassword->txtConferma->text(), QStringLiteral("nuova"));
+    }
+
+    // A locked-down installation (the folder takes no new file, the password file takes
+    // writes) on a disk that fills up part way: the change is refused as above, the file
+    // stays byte for byte and the old password still opens the program.
+    void changeFailsInLockedFolder_data()
+    {
+        QTest::addColumn<QString>("newPassword");
+        QTest::addColumn<int>("room");
+        QTest::newRow("shorter, full while overwriting") << QStringLiteral("nuova") << 20;
+        QTest::newRow("longer, full past the old end") << QStringLiteral("unapasswordmoltolunga") << 55;
+    }
+    void changeFailsInLockedFolder()
+    {
+        QFETCH(QString, newPassword);
+        QFETCH(int, room);
+        if (geteuid() != 0)
+            QSKIP("taking an unprivileged user's role needs root");
+        const QByteArray before = env->read(PasswordFile);
+        QCOMPARE(before.size(), 50);
+        QVERIFY(showChange());
+        fillChange(QStringLiteral("pergolatovibus"), newPassword, newPassword);
+        {
+            NoNewFiles locked(env->folder(), {PasswordFile});
+            QVERIFY(locked.active());
+            const FileSizeLimit full(room);
+            QVERIFY(full.active());
+            QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+        }
+        QCOMPARE(env->messages.size(), 1);
+        QCOMPARE(env->last().text, ChangeError);
+        QCOMPARE(env->read(PasswordFile), before);
+        QCOMPARE(QDir(env->folder()).entryList(QDir::Files | QDir::Hidden), QStringList{PasswordFile});
+
+        QTest::mouseClick(frmCambiaPassword->cmdEsci, Qt::LeftButton);
+        QVERIFY(frmPassword->isVisible());
+        login(QStringLiteral("pergolatovibus"));
+        QCOMPARE(env->messages.size(), 1);
+        QVERIFY(frmAvvio->isVisible());
     }
 
     // Return walks old -> new -> confirmation -> old and never confirms; OK needs all three fields.

@@ -3,6 +3,7 @@
 
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 #include <QtEndian>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "platform/Controls.h"
+#include "platform/core/PictureFile.h"
 #include "platform/core/WholeFile.h"
 #include "report_outputs/AnteprimaRap.h"
 #include "report_outputs/RapportoSheetDialog.h"
@@ -128,30 +130,37 @@ QByteArray coreHeaderBitmap(const QImage& picture)
     return out + bmp.mid(start);
 }
 
+void put32(QByteArray& bytes, int at, quint32 v) { qToLittleEndian<quint32>(v, bytes.data() + at); }
+
+// A bitmap's file header and info header of infoSize bytes, room for a colour table of
+// tableBytes after them; the pixels' bytes are the caller's to append.
+QByteArray bitmapHeader(int infoSize, const QSize& size, int bits, int tableBytes, int pixelBytes)
+{
+    const int start = 14 + infoSize + tableBytes;
+    QByteArray bytes(start, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(bytes, 2, start + pixelBytes);
+    put32(bytes, 10, start);
+    put32(bytes, 14, infoSize);
+    put32(bytes, 18, size.width());
+    put32(bytes, 22, size.height());
+    qToLittleEndian<quint16>(1, bytes.data() + 26);
+    qToLittleEndian<quint16>(bits, bytes.data() + 28);
+    put32(bytes, 34, pixelBytes);
+    return bytes;
+}
+
 // A 32-bit bitmap with its alpha channel (Qt's own encoder drops the alpha when writing one).
 QByteArray bitmapWithAlpha(const QImage& picture)
 {
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-    const int header = 14 + 108;
-    const int pixels = argb.width() * argb.height() * 4;
-    QByteArray bytes(header, '\0');
-    const auto put32 = [&](int at, quint32 v) { qToLittleEndian<quint32>(v, bytes.data() + at); };
-    const auto put16 = [&](int at, quint16 v) { qToLittleEndian<quint16>(v, bytes.data() + at); };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put32(2, header + pixels);
-    put32(10, header);
-    put32(14, 108);
-    put32(18, argb.width());
-    put32(22, argb.height());
-    put16(26, 1);
-    put16(28, 32);
-    put32(30, 3); // bit fields
-    put32(34, pixels);
-    put32(54, 0x00FF0000);
-    put32(58, 0x0000FF00);
-    put32(62, 0x000000FF);
-    put32(66, 0xFF000000);
+    QByteArray bytes = bitmapHeader(108, argb.size(), 32, 0, argb.width() * argb.height() * 4);
+    put32(bytes, 30, 3); // bit fields
+    put32(bytes, 54, 0x00FF0000);
+    put32(bytes, 58, 0x0000FF00);
+    put32(bytes, 62, 0x000000FF);
+    put32(bytes, 66, 0xFF000000);
     for (int y = argb.height() - 1; y >= 0; --y) {
         for (int x = 0; x < argb.width(); ++x) {
             char px[4];
@@ -160,6 +169,20 @@ QByteArray bitmapWithAlpha(const QImage& picture)
         }
     }
     return bytes;
+}
+
+// A palette bitmap: its colour table and its row of pixel indices (repeated), as a file
+// may carry them (indices past the table included).
+QByteArray paletteBitmap(int width, int bits, const QList<QRgb>& table, const QByteArray& row, int rows = 1)
+{
+    const int stride = (width * bits + 31) / 32 * 4;
+    QByteArray bytes = bitmapHeader(40, QSize(width, rows), bits, 4 * int(table.size()), stride * rows);
+    put32(bytes, 38, 2835);
+    put32(bytes, 42, 2835);
+    put32(bytes, 46, table.size());
+    for (int i = 0; i < table.size(); ++i)
+        put32(bytes, 54 + 4 * i, table[i] & 0x00FFFFFF); // blue, green, red, a reserved zero
+    return bytes + row.leftJustified(stride, '\0').repeated(rows);
 }
 
 bool samePixels(const QImage& a, const QImage& b)
@@ -223,10 +246,17 @@ private slots:
     void largeJpegStoredWhole();
     void transparentPictureLaidOnWhite_data();
     void transparentPictureLaidOnWhite();
+    void paletteIndexPastTable_data();
+    void paletteIndexPastTable();
+    void paletteIndexPastTableReadScaled();
     void photographOf64Megapixels();
+    void allocationLimitRestored_data();
+    void allocationLimitRestored();
     void cancelLeavesFileAsItWas_data();
     void cancelLeavesFileAsItWas();
     void failedSaveKeepsOldLogo();
+    void failedSaveInLockedFolder_data();
+    void failedSaveInLockedFolder();
     void lockedFolder_data();
     void lockedFolder();
     void nextPreviewPrintsNewLogo();
@@ -558,6 +588,85 @@ void TestLogo::transparentPictureLaidOnWhite()
     QVERIFY(s.env.messages.isEmpty());
 }
 
+// A palette bitmap whose pixels point past its colour table: those pixels are black,
+// alike in the dialog, in the stored bitmap and on the printed sheet.
+void TestLogo::paletteIndexPastTable_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<QRgb>>("expected"); // the row, left to right
+    const QByteArray fourBits = paletteBitmap(1, 4, {qRgb(255, 0, 0), qRgb(0, 0, 255)}, QByteArray("\xF0", 1));
+    QCOMPARE(fourBits.size(), 66);
+    QTest::newRow("4 bits, 2 colours, index 15") << fourBits << QList<QRgb>{qRgb(0, 0, 0)};
+    QTest::newRow("8 bits, 2 colours, indices 0 1 2 255")
+        << paletteBitmap(4, 8, {qRgb(255, 0, 0), qRgb(0, 0, 255)}, QByteArray("\x00\x01\x02\xFF", 4))
+        << QList<QRgb>{qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 0, 0), qRgb(0, 0, 0)};
+}
+
+void TestLogo::paletteIndexPastTable()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QList<QRgb>, expected);
+    const int n = int(expected.size());
+    Session s;
+    QTemporaryDir pictures;
+    const QString path = pictures.path() + "/tavolozza.bmp";
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    QImage held;
+    QImage shown;
+    QRect shownArea;
+    s.logo([&](TfrmLogo* d) {
+        s.env.picks.push_back(TestEnv::Chosen(path));
+        click(d->btnSfoglia);
+        held = d->imgLogo->Bitmap();
+        shown = d->imgLogo->grab().toImage();
+        // The picture as the dialog lays it: fitted to the frame, centred.
+        const QRect frame = d->imgLogo->contentsRect();
+        shownArea = QRect(QPoint(0, 0), QSize(n, 1).scaled(frame.size(), Qt::KeepAspectRatio));
+        shownArea.moveCenter(frame.center());
+        click(d->btnApplica);
+    });
+    QVERIFY(s.env.messages.isEmpty());
+    const QImage stored = s.stored();
+    QCOMPARE(held.size(), QSize(n, 1));
+    QCOMPARE(stored.size(), QSize(n, 1));
+
+    PrintDouble printer;
+    s.env.dialogs.push_back([](QDialog* d) { click(d->findChild<QPushButton*>(QStringLiteral("btnStampa"))); });
+    click(frmRapporti->cmdAnteprima);
+    QCOMPARE(printer.jobs.size(), size_t(1));
+    const Report::PreparedPage& page = printer.jobs.back().pages.front();
+    // The sheet drawn at 10 dots a millimetre; its logo frame lies at 1, 1 (69 x 39 mm)
+    // inside the 10 mm margins, the picture fitted at its top left.
+    QImage sheet(QSize(2100, 2970), QImage::Format_RGB32);
+    sheet.setDotsPerMeterX(10000);
+    sheet.setDotsPerMeterY(10000);
+    sheet.fill(Qt::white);
+    {
+        QPainter p(&sheet);
+        Report::Render(p, page);
+    }
+    const double mm = qMin(69.0 / n, 39.0); // one pixel of the picture on the sheet
+    // The dialog and the sheet scale the picture smoothly: their colours come within rounding.
+    const auto near = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) <= 2 && qAbs(qGreen(a) - qGreen(b)) <= 2 && qAbs(qBlue(a) - qBlue(b)) <= 2;
+    };
+
+    for (int x = 0; x < n; ++x) {
+        const QString at = QStringLiteral("pixel %1").arg(x);
+        QCOMPARE(held.pixel(x, 0), expected[x]);
+        QCOMPARE(stored.pixel(x, 0), expected[x]);
+        const QPoint onScreen(shownArea.left() + int((x + 0.5) * shownArea.width() / n), shownArea.center().y());
+        const QRgb seen = shown.pixel(onScreen);
+        QVERIFY2(near(seen, expected[x]), qPrintable(at + " shown: " + QColor(seen).name()));
+        const QRgb printed = sheet.pixel(qRound((11 + (x + 0.5) * mm) * 10), qRound((11 + mm / 2) * 10));
+        QVERIFY2(near(printed, expected[x]), qPrintable(at + " on the sheet: " + QColor(printed).name()));
+    }
+}
+
 // A photograph of 64 megapixels is above Qt's usual limit for a picture: it loads all
 // the same, is stored whole, and the next report prints it (read at the sheet's size).
 void TestLogo::photographOf64Megapixels()
@@ -603,6 +712,72 @@ void TestLogo::photographOf64Megapixels()
     QVERIFY(!samePixels(logo->picture, RapportoSheetDialog::DefaultLogo()));
     const QColor printed = logo->picture.pixelColor(logo->picture.width() / 2, logo->picture.height() / 2);
     QVERIFY2(qAbs(printed.red() - 200) < 8 && printed.green() < 40, qPrintable(printed.name()));
+}
+
+// Read smaller for the sheet, a palette picture's stray pixels are black all the same.
+void TestLogo::paletteIndexPastTableReadScaled()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Logo.bmp"));
+    {
+        // 4800 x 2 pixels at one bit, one colour (red) in the table, every pixel index 1.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(paletteBitmap(4800, 1, {qRgb(255, 0, 0)}, QByteArray(600, '\xFF'), 2));
+    }
+    const QImage whole = PictureFile::Read(path);
+    const QImage scaled = PictureFile::Read(path, QSize(2400, 2400));
+    QCOMPARE(whole.size(), QSize(4800, 2));
+    QCOMPARE(scaled.size(), QSize(2400, 1));
+    for (const QPoint at : {QPoint(0, 0), QPoint(2399, 1), QPoint(4799, 1)})
+        QCOMPARE(whole.pixel(at), qRgb(0, 0, 0));
+    for (const QPoint at : {QPoint(0, 0), QPoint(1200, 0), QPoint(2399, 0)})
+        QCOMPARE(scaled.pixel(at), qRgb(0, 0, 0));
+}
+
+// Qt's limit on a picture's size is the process's: raised for one reading of a logo, it is
+// back as it was afterwards, whether the file was read or refused.
+void TestLogo::allocationLimitRestored_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("read");
+    QByteArray jpeg;
+    {
+        QBuffer b(&jpeg);
+        b.open(QIODevice::WriteOnly);
+        QVERIFY(photo(QSize(64, 48)).save(&b, "JPG", 90));
+    }
+    // The same photograph declaring 30000 x 30000 pixels in its frame header.
+    QByteArray huge = jpeg;
+    const int frame = int(huge.indexOf(QByteArray("\xFF\xC0", 2)));
+    QVERIFY(frame > 0);
+    qToBigEndian<quint16>(30000, huge.data() + frame + 5);
+    qToBigEndian<quint16>(30000, huge.data() + frame + 7);
+    QTest::newRow("whole bitmap") << qtBitmap(solid(QSize(10, 5), Qt::red)) << true;
+    QTest::newRow("whole photograph") << jpeg << true;
+    QTest::newRow("not a picture") << QByteArray("questo non e' un'immagine") << false;
+    QTest::newRow("bitmap cut in its pixels") << cutBitmap(50000) << false;
+    QTest::newRow("photograph above the limit") << huge << false;
+}
+
+void TestLogo::allocationLimitRestored()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("logo"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    const int before = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(100);
+    const QImage picture = PictureFile::Read(path);
+    const int after = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(before);
+    QCOMPARE(!picture.isNull(), read);
+    QCOMPARE(after, 100);
 }
 
 void TestLogo::cancelLeavesFileAsItWas_data()
@@ -666,6 +841,49 @@ void TestLogo::failedSaveKeepsOldLogo()
     });
     QCOMPARE(s.env.messages.size(), 1);
     QVERIFY(samePixels(s.stored(), big));
+}
+
+// The same in a locked-down installation, where the logo is written in place: the disk
+// fills up part way and the logo stored before stays byte for byte.
+void TestLogo::failedSaveInLockedFolder_data()
+{
+    QTest::addColumn<QSize>("oldSize");
+    QTest::addColumn<QSize>("newSize");
+    QTest::addColumn<int>("room");
+    QTest::newRow("larger picture, full past the old end") << QSize(3, 3) << QSize(600, 400) << 100000;
+    QTest::newRow("smaller picture, full while overwriting") << QSize(600, 400) << QSize(3, 3) << 50;
+}
+
+void TestLogo::failedSaveInLockedFolder()
+{
+    QFETCH(QSize, oldSize);
+    QFETCH(QSize, newSize);
+    QFETCH(int, room);
+    if (geteuid() != 0)
+        QSKIP("taking an unprivileged user's role needs root");
+    Session s;
+    QTemporaryDir pictures;
+    const QImage picked = photo(newSize);
+    QVERIFY(picked.save(pictures.path() + "/scelta.bmp", "BMP"));
+    QVERIFY(photo(oldSize).save(s.env.file("Logo.bmp"), "BMP"));
+    const QByteArray old = s.env.read(QStringLiteral("Logo.bmp"));
+    s.logo([&](TfrmLogo* d) {
+        s.env.picks.push_back(TestEnv::Chosen(pictures.path() + "/scelta.bmp"));
+        click(d->btnSfoglia);
+        {
+            NoNewFiles locked(s.env.folder(), {"Logo.bmp"});
+            QVERIFY(locked.active());
+            FileSizeLimit limit(room);
+            QVERIFY(limit.active());
+            click(d->btnApplica);
+        }
+        QVERIFY(d->isVisible());
+        QCOMPARE(s.env.messages.size(), 1);
+        QCOMPARE(s.env.messages[0].text, WholeFile::ErroreScrittura(QStringLiteral("Logo.bmp")));
+        QCOMPARE(s.env.read(QStringLiteral("Logo.bmp")), old);
+        QCOMPARE(QDir(s.env.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Logo.bmp"});
+        click(d->btnAnnulla);
+    });
 }
 
 // A locked-down installation: the program's folder takes no new file, but the files in

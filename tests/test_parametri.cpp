@@ -100,7 +100,7 @@ class TestParametri : public QObject {
 private slots:
     void recordLayout();
     void saveWritesExactBytes();
-    void saveTrimsAndCuts();
+    void saveTrimsNeverCuts();
     void typedAndPastedText();
     void loadSetsEveryControl();
     void newAndShowBlankEveryControl();
@@ -217,7 +217,7 @@ void TestParametri::saveWritesExactBytes()
     QCOMPARE(s.env.read(Archive).mid(S), stored({{"Analisi", "Acque potabili"}, {"Campione", "Acqua"}}));
 }
 
-void TestParametri::saveTrimsAndCuts()
+void TestParametri::saveTrimsNeverCuts()
 {
     Session s;
     s.show();
@@ -225,10 +225,28 @@ void TestParametri::saveTrimsAndCuts()
     QTest::keyClicks(edit("txtAnalisi"), "  Metalli  ");
     edit("txtCampione")->setText(QString::fromUtf8("\tAcqua di falda è \r\n"));
     edit("txtUM30")->setText(QString::fromUtf8(" µg/L "));
-    // A value set by the program longer than the field is cut when written.
+    // A value set by the program longer than the field is shown whole and not stored
+    // cut: Save names the field, shows its page and writes nothing.
     edit("txtLimite07")->setValue(QString(35, QLatin1Char('9')));
     QCOMPARE(edit("txtLimite07")->text().size(), 35);
+    click(frmParametri->btnAvanti);
+    QVERIFY(!edit("txtLimite07")->isVisible());
+    s.env.clearMessages();
     click(frmParametri->cmdSalva);
+    QCOMPARE(s.env.messages.size(), 1);
+    QCOMPARE(s.env.last().kind, Msg::Kind::Warning);
+    QCOMPARE(s.env.last().text,
+             QString::fromUtf8("Attenzione: il campo «Limite, riga 7» contiene 35 caratteri, ma l'archivio può "
+                               "memorizzarne al massimo 30.\n\r\n\rAccorciare il campo e salvare di nuovo."));
+    QVERIFY(edit("txtLimite07")->isVisible());
+    QCOMPARE(focusName(), QStringLiteral("txtLimite07"));
+    QVERIFY(!s.env.exists(Archive));
+    QCOMPARE(frmParametri->lblPosizione->text(), QString());
+
+    // Blanks around do not count: what the field holds once trimmed goes in whole.
+    edit("txtLimite07")->setValue(QString(30, QLatin1Char('9')) + QStringLiteral("  "));
+    click(frmParametri->cmdSalva);
+    QCOMPARE(s.env.last().text, QString::fromUtf8("La scheda corrente è stata inserita in archivio."));
     const QByteArray file = s.env.read(Archive);
     QCOMPARE(file.mid(0, 8), QByteArray("\x07Metalli"));
     QCOMPARE(file.mid(121, 17), QByteArray("\x10" "Acqua di falda \xE8"));

@@ -16,6 +16,7 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QSvgRenderer>
 #include <functional>
 #include <memory>
@@ -48,9 +49,21 @@ QList<TPicture*> shownPictures(QWidget* window)
 {
     QList<TPicture*> pictures;
     for (TPicture* p : window->findChildren<TPicture*>())
-        if (!p->isHidden() && !p->pixmap().isNull())
+        if (!p->isHidden() && !p->drawnPixmap().isNull())
             pictures << p;
     return pictures;
+}
+
+// The smallest rectangle holding every pixel that is not transparent.
+QRect inkBounds(const QPixmap& pm)
+{
+    const QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+    QRect bounds;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 0)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
 }
 
 } // namespace
@@ -68,6 +81,9 @@ private slots:
     void keptPicturesAreTheOnesAsked_data();
     void keptPicturesAreTheOnesAsked();
     void stylesTakeEffectWhenShown();
+    void textBlocksStayInTheirBoxes_data();
+    void textBlocksStayInTheirBoxes();
+    void staticApplicationEndsCleanly();
 };
 
 void TestPictures::everyPictureRenders_data()
@@ -132,7 +148,7 @@ void TestPictures::windowsShowPictures()
     const QList<TPicture*> pictures = shownPictures(window.get());
     QVERIFY2(pictures.size() >= atLeast, qPrintable(QString::number(pictures.size())));
     for (TPicture* p : pictures)
-        QVERIFY2(inkShare(p->pixmap()) > 0.04, qPrintable(p->objectName() + QStringLiteral(" shows no picture")));
+        QVERIFY2(inkShare(p->drawnPixmap()) > 0.04, qPrintable(p->objectName() + QStringLiteral(" shows no picture")));
 }
 
 void TestPictures::toolbarPicturesAreDistinct()
@@ -153,8 +169,8 @@ void TestPictures::toolbarPicturesAreDistinct()
     for (const QString& name : commands) {
         auto* pic = window.findChild<TPicture*>(name);
         QVERIFY2(pic, qPrintable(name));
-        QVERIFY2(inkShare(pic->pixmap()) > 0.08, qPrintable(name + QStringLiteral(" is nearly empty")));
-        QImage img = pic->pixmap().toImage().convertToFormat(QImage::Format_ARGB32).scaled(24, 24);
+        QVERIFY2(inkShare(pic->drawnPixmap()) > 0.08, qPrintable(name + QStringLiteral(" is nearly empty")));
+        QImage img = pic->drawnPixmap().toImage().convertToFormat(QImage::Format_ARGB32).scaled(24, 24);
         const QByteArray key(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
         QVERIFY2(!seen.contains(key), qPrintable(name + QStringLiteral(" looks like ") + seen.value(key)));
         seen.insert(key, name);
@@ -180,6 +196,15 @@ void TestPictures::keptPicturesAreTheOnesAsked_data()
                               << Make([] { return Pictures::Svg(QStringLiteral("chiave"), QSize(48, 48)); }) << false;
     QTest::newRow("svg size") << Make([] { return Pictures::Svg(QStringLiteral("lucchetto"), QSize(48, 48)); })
                               << Make([] { return Pictures::Svg(QStringLiteral("lucchetto"), QSize(40, 48)); }) << false;
+    // The same kind and width at another height is another picture.
+    QTest::newRow("svg height") << Make([] { return Pictures::Svg(QStringLiteral("lucchetto"), QSize(48, 48)); })
+                                << Make([] { return Pictures::Svg(QStringLiteral("lucchetto"), QSize(48, 40)); }) << false;
+    QTest::newRow("banner height")
+        << banner("Prova", white, red, 16, true, true)
+        << Make([=] { return Pictures::Banner(QStringLiteral("Prova"), QSize(200, 24), white, red, 16, true, true); }) << false;
+    QTest::newRow("text block height")
+        << Make([] { return Pictures::TextBlock(QStringLiteral("Un testo da adattare"), QSize(120, 60)); })
+        << Make([] { return Pictures::TextBlock(QStringLiteral("Un testo da adattare"), QSize(120, 50)); }) << false;
     QTest::newRow("same banner") << banner("Prova", white, red, 16, true, true) << banner("Prova", white, red, 16, true, true) << true;
     QTest::newRow("banner text") << banner("Prova", white, red, 16, true, true) << banner("Prove", white, red, 16, true, true) << false;
     QTest::newRow("banner ground") << banner("Prova", white, red, 16, true, true) << banner("Prova", blue, red, 16, true, true) << false;
@@ -205,6 +230,7 @@ void TestPictures::keptPicturesAreTheOnesAsked()
     const QPixmap a = first().pixmap();
     const QPixmap b = second().pixmap();
     QCOMPARE(a.deviceIndependentSize(), QSizeF(first().size()));
+    QCOMPARE(b.deviceIndependentSize(), QSizeF(second().size()));
     QCOMPARE(a.cacheKey() == b.cacheKey(), same);
     QCOMPARE(a.toImage() == b.toImage(), same);
     // Asked again, each is the one drawn before.
@@ -229,6 +255,60 @@ void TestPictures::stylesTakeEffectWhenShown()
     QVERIFY(plain->palette().color(QPalette::WindowText) != QColor(Qt::red));
     Pictures::StyleWhenShown(plain, QStringLiteral("QLabel { color: #0000ff; }"));
     QCOMPARE(plain->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+// A text set as large as fits lies whole inside its box: the launcher's descriptions and
+// other long texts in a box of the same size, none cut at an edge.
+void TestPictures::textBlocksStayInTheirBoxes_data()
+{
+    QTest::addColumn<QString>("description"); // a launcher's picture, or "" for text
+    QTest::addColumn<QString>("text");
+    QTest::newRow("launcher, customers") << "infClienti" << QString();
+    QTest::newRow("launcher, templates") << "infAnalisi" << QString();
+    QTest::newRow("launcher, reports") << "infRapporti" << QString();
+    QTest::newRow("one word longer than a line") << QString()
+        << QStringLiteral("Spettrofotometriaadassorbimentoatomicoinfornettodigrafite");
+    QTest::newRow("many words") << QString()
+        << QString::fromUtf8("Compila, stampa e registra in archivi annuali i rapporti di prova emessi per i tuoi "
+                             "clienti; importa i dati anagrafici e i modelli di analisi, annota fino a trenta esami "
+                             "per ogni modello, esporta gli elenchi in un foglio di calcolo e visualizza i rapporti "
+                             "non ancora consegnati ai committenti, con il logo della tua ditta in ogni stampa.");
+    QTest::newRow("short lines") << QString() << QStringLiteral("Uno\nDue\nTre\nQuattro\nCinque\nSei\nSette");
+}
+
+void TestPictures::textBlocksStayInTheirBoxes()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, text);
+    QPixmap drawn;
+    if (!description.isEmpty()) {
+        TestEnv env;
+        TfrmAvvio launcher(nullptr);
+        auto* pic = launcher.findChild<TPicture*>(description);
+        QVERIFY(pic);
+        QCOMPARE(pic->size(), QSize(290, 105));
+        drawn = pic->drawnPixmap();
+    } else {
+        drawn = Pictures::TextBlock(text, QSize(290, 105));
+    }
+    const QRect ink = inkBounds(drawn);
+    QVERIFY(!ink.isEmpty());
+    // The box the text is set in: the picture less 2 pixels on every side.
+    const QRect box(2, 2, 286, 101);
+    QVERIFY2(box.contains(ink), qPrintable(QStringLiteral("ink at %1,%2 %3x%4")
+                                                .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+}
+
+// A program with a static application object (a tool's or a test's) draws pictures and
+// ends: the parsed pictures go with the application, not after it, and it ends cleanly.
+void TestPictures::staticApplicationEndsCleanly()
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/exit_with_pictures"), {});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_MAIN(TestPictures)

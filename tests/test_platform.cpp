@@ -38,6 +38,32 @@ private slots:
         QCOMPARE(Cp1252::Encode(s), QByteArray("\x80 S\xEC \x9F"));
         QCOMPARE(Cp1252::Decode(Cp1252::Encode(s)), s);
     }
+    // The bytes shown as a blank are exactly those that decode to a control character:
+    // below 32, 127 and the five codes the page leaves undefined; the quick test of a
+    // whole text lets each of them through.
+    void controlBytes()
+    {
+        QByteArray controls;
+        for (int b = 0; b < 32; ++b)
+            controls.append(char(b));
+        controls.append("\x7F\x81\x8D\x8F\x90\x9D");
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            const bool control = controls.contains(byte);
+            QCOMPARE(Cp1252::ShownByte[size_t(b)], control ? ' ' : byte);
+            QCOMPARE(Cp1252::IsControlByte(static_cast<unsigned char>(b)), control);
+            QCOMPARE(Text::IsControl(Cp1252::Decode(&byte, 1).at(0).unicode()), control);
+            if (control) {
+                // Alone, and among plain letters at every place of a long text.
+                QVERIFY(Cp1252::MayHoldControls(&byte, 1));
+                for (int at : {0, 17, 63}) {
+                    QByteArray text(64, 'a');
+                    text[at] = byte;
+                    QVERIFY(Cp1252::MayHoldControls(text.constData(), text.size()));
+                }
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlatform)

@@ -9,6 +9,7 @@
 #include "reports/core/SchedaRapporto.h"
 #include "shell/Avvio.h"
 #include "support/FileSizeLimit.h"
+#include "support/NoNewFiles.h"
 #include "support/Paste.h"
 #include "support/TestEnv.h"
 
@@ -114,6 +115,7 @@ private slots:
     void nuovoKeepsCardOnBadStart();
     void nuovoFailuresLeaveCard();
     void unwritableSettingsStillWork();
+    void readingTheSettingsWritesNothing();
     void mandatoryFieldsInOrder_data();
     void mandatoryFieldsInOrder();
     void saveAppendsThenOverwrites();
@@ -123,7 +125,7 @@ private slots:
     void navigationOnEmptyArchive();
     void laboratoryDataRoundTrip();
     void laboratoryDataFirstUse();
-    void laboratoryDataKeptWhenUnstorable();
+    void laboratoryNameLongerThanItsField();
     void pagesAndFocus();
     void returnChainAndDateFields();
     void tabOrderOfGeneralPage();
@@ -395,6 +397,35 @@ void TestRapporti::unwritableSettingsStillWork()
     QVERIFY(frmAvvio->isVisible());
     QVERIFY(!frmRapporti->isVisible());
     QCOMPARE(s.env.read(Ini), ini);
+}
+
+// A locked-down installation on a full disk: showing the window and "Nuovo" only read
+// the settings file, and leave it as it was, not even touched.
+void TestRapporti::readingTheSettingsWritesNothing()
+{
+    if (geteuid() != 0)
+        QSKIP("taking an unprivileged user's role needs root");
+    Session s;
+    const QByteArray ini = Bom
+        + "[Laboratorio]\nDenominazione=Lab Acque\n\n[Numerazione Rapporti]\nInizio=20\nIndicazione Anno Solare=No\n\n";
+    s.env.write(Ini, ini);
+    s.env.write(Archive, QByteArray(2 * S, 'x'));
+    QVERIFY(s.env.backdate(Ini));
+    {
+        NoNewFiles locked(s.env.folder(), {Ini, Archive});
+        QVERIFY(locked.active());
+        FileSizeLimit limit(2);
+        QVERIFY(limit.active());
+        s.show();
+        QCOMPARE(frmRapporti->txtLaboratorio->text(), QStringLiteral("Lab Acque"));
+        click(frmRapporti->cmdNuovo);
+        QCOMPARE(frmRapporti->txtNumRap->text(), QStringLiteral("22"));
+        click(frmRapporti->cmdNuovo);
+        QCOMPARE(frmRapporti->txtNumRap->text(), QStringLiteral("22"));
+    }
+    QVERIFY(s.env.messages.isEmpty());
+    QCOMPARE(s.env.read(Ini), ini);
+    QCOMPARE(s.env.modified(Ini), TestEnv::LongAgo);
 }
 
 void TestRapporti::mandatoryFieldsInOrder_data()
@@ -676,30 +707,42 @@ void TestRapporti::laboratoryDataFirstUse()
     QCOMPARE(frmRapporti->txtResponsabile->text(), QString());
 }
 
-// A laboratory value the settings file would store with '?' in place of a character (half
-// of a surrogate pair left alone) is not written: the file keeps the previous value, the
-// other fields are written, the user is told which field, and the window still closes.
-void TestRapporti::laboratoryDataKeptWhenUnstorable()
+// The settings file holds a laboratory name longer than the report's field: the window
+// shows it whole, and Save, rather than store it cut, names the field and writes nothing.
+void TestRapporti::laboratoryNameLongerThanItsField()
 {
     Session s;
-    s.env.write(Ini, "[Laboratorio]\nDenominazione=Lab Acque\nTelefono=06 123\n");
+    const QByteArray stored = report({{"Cliente", "Uno"}});
+    s.env.write(Archive, stored);
+    const QByteArray name = "Laboratorio di analisi chimiche, microbiologiche e ambientali della Valle del Serchio "
+                            "- sede operativa di Castelnuovo di Garfagnana, accreditato per prove su acque "
+                            "destinate al consumo umano (UNI)";
+    QCOMPARE(name.size(), 196);
+    s.env.write(Ini, "[Laboratorio]\nDenominazione=" + name + "\nTelefono=06 123\n");
     s.show();
-    // Put in by the program, past the checks typing and pasting meet.
-    frmRapporti->txtTelLab->setValue(QStringLiteral("06 ") + QChar(0xD83D));
-    frmRapporti->txtLaboratorio->setValue(QString::fromUtf8("Lab Ω ") + QString::fromUtf8("😀"));
-    frmRapporti->txtResponsabile->setValue(QStringLiteral("Dr. Neri"));
+    QCOMPARE(frmRapporti->txtLaboratorio->text(), QString::fromLatin1(name));
+    click(frmRapporti->cmdNuovo);
+    QTest::keyClicks(frmRapporti->txtCliente, "ACME srl");
+    QTest::keyClicks(frmRapporti->txtAnalisi, "Chimica");
+    QTest::keyClicks(frmRapporti->txtCampione, "Acqua");
+    click(frmRapporti->btnRisultati_A);
+    QVERIFY(!frmRapporti->txtLaboratorio->isVisible());
+    const QByteArray settings = s.env.read(Ini);
     s.env.clearMessages();
-    click(frmRapporti->cmdEsci);
+
+    click(frmRapporti->cmdSalva);
     QCOMPARE(s.env.messages.size(), 1);
     QCOMPARE(s.env.last().kind, Msg::Kind::Warning);
     QCOMPARE(s.env.last().text,
-             QString::fromUtf8("Attenzione: il campo «Telefono» contiene un carattere che non può essere memorizzato."
-                               "\n\r\n\rPer questo campo resta memorizzato il valore precedente."));
-    QCOMPARE(s.env.read(Ini),
-             Bom + "[Laboratorio]\nDenominazione=Lab \xCE\xA9 \xF0\x9F\x98\x80\nTelefono=06 123\nIndirizzo=\n"
-                   "Comune=\nPartita=\nCodice=\nEmail=\nLibero=\nResponsabile=Dr. Neri\n\n");
-    QVERIFY(frmAvvio->isVisible());
-    QVERIFY(!frmRapporti->isVisible());
+             QString::fromUtf8("Attenzione: il campo «Denominazione Laboratorio analisi» contiene 196 caratteri, ma "
+                               "l'archivio può memorizzarne al massimo 120.\n\r\n\rAccorciare il campo e salvare "
+                               "di nuovo."));
+    QVERIFY(frmRapporti->panDatiGen->isVisible());
+    QCOMPARE(focusName(), QStringLiteral("txtLaboratorio"));
+    QCOMPARE(frmRapporti->txtLaboratorio->text(), QString::fromLatin1(name));
+    QCOMPARE(frmRapporti->lblPosizione->text(), QString());
+    QCOMPARE(s.env.read(Archive), stored);
+    QCOMPARE(s.env.read(Ini), settings);
 }
 
 void TestRapporti::pagesAndFocus()

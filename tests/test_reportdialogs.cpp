@@ -19,6 +19,8 @@
 #include "shell/Avvio.h"
 #include "shell/Calendario.h"
 #include "shell/Guida.h"
+#include "support/FileSizeLimit.h"
+#include "support/NoNewFiles.h"
 #include "support/TestEnv.h"
 #include "support/Paste.h"
 
@@ -505,6 +507,31 @@ private slots:
             QVERIFY(!dlg->isVisible());
         });
         QCOMPARE(env->read(QStringLiteral("Labrivo.ini")), rewritten);
+    }
+
+    // A locked-down installation on a full disk: showing the dialog only reads the
+    // settings file and leaves it as it was, not even touched.
+    void showWritesNothing()
+    {
+        if (geteuid() != 0)
+            QSKIP("taking an unprivileged user's role needs root");
+        const QByteArray ini = kBom + settings("25");
+        env->write(QStringLiteral("Labrivo.ini"), ini);
+        QVERIFY(env->backdate(QStringLiteral("Labrivo.ini")));
+        {
+            NoNewFiles locked(env->folder(), {QStringLiteral("Labrivo.ini")});
+            QVERIFY(locked.active());
+            FileSizeLimit limit(2);
+            QVERIFY(limit.active());
+            withNumerazione([](TfrmNumerazione* dlg) {
+                QCOMPARE(dlg->txtInizio->text(), QStringLiteral("25"));
+                QVERIFY(dlg->chkTipo->isChecked());
+                QTest::mouseClick(dlg->btnAnnulla, Qt::LeftButton);
+            });
+        }
+        QVERIFY(env->messages.isEmpty());
+        QCOMPARE(env->read(QStringLiteral("Labrivo.ini")), ini);
+        QCOMPARE(env->modified(QStringLiteral("Labrivo.ini")), TestEnv::LongAgo);
     }
 
     void unreadableSettingsFile()

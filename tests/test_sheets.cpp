@@ -221,6 +221,53 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Coniugato")));
     }
 
+    // A field stored with a line break, a tab or another control character (an old
+    // archive, loaded into the card as it stands) prints on its row's one line, a blank
+    // in place of each, nothing of it cut off below the row.
+    void clienteSheetControlCharacters_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("line feed") << "txtCliente" << "Bianchi\nLuigi" << "txtCampo01" << "Bianchi Luigi";
+        QTest::newRow("carriage return and line feed")
+            << "txtIndirizzoRes" << "Via Po\r\n2" << "txtCampo06" << "Via Po  2";
+        QTest::newRow("tab, second field") << "txtProvNasc" << "M\tI" << "txtCampo03" << " M I"; // no town before it
+        QTest::newRow("control 01") << "txtNote" << "Paga\x01subito" << "txtCampo24" << "Paga subito";
+        QTest::newRow("delete and C1 code")
+            << "txtOccupazione" << QString::fromUtf8("Agro\x7Fno\u0085mo") << "txtCampo19" << "Agro no mo";
+        QTest::newRow("line separator") << "txtZona" << QString::fromUtf8("Nord\u2028Est") << "txtCampo22" << "Nord Est";
+    }
+    void clienteSheetControlCharacters()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(QString, object);
+        QFETCH(QString, printed);
+        frmClienti->findChild<TEdit*>(field)->setValue(stored);
+        click(frmClienti->cmdAnteprima);
+        QCOMPARE(printer->jobs.size(), size_t(1));
+        const Report::Pages& pages = printer->jobs.front().pages;
+        QCOMPARE(pages[0].find(object)->text, printed);
+        QCOMPARE(DrawnLines(pages, object), QStringList{printed});
+    }
+
+    // The same in the real "Cliente.pdf": each value on its row's line.
+    void clientePdfControlCharacters()
+    {
+        frmClienti->txtCliente->setValue(QStringLiteral("Bianchi\r\nLuigi"));
+        frmClienti->findChild<TEdit*>(QStringLiteral("txtNote"))->setValue(QStringLiteral("Paga\tsubito\nsempre"));
+        click(frmClienti->cmdPDF);
+        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), env->file(QStringLiteral("Cliente.pdf")),
+                                                             QStringLiteral("-")});
+        QStringList lines;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            lines << line.simplified();
+        QVERIFY2(lines.contains(QStringLiteral("Cognome e nome: Bianchi Luigi")), qPrintable(text));
+        QVERIFY2(lines.contains(QStringLiteral("Note: Paga subito sempre")), qPrintable(text));
+    }
+
     // After every successful export the program asks whether to open the file; only an
     // explicit No leaves it unopened. An existing file is overwritten without a question.
     void clientePdfQuestion()
@@ -339,6 +386,27 @@ private slots:
         COMPARE_WITH_EXPECTED(DescribePages(pages), expected);
         // The window keeps its row page.
         QCOMPARE(frmParametri->panPag02->isVisible(), secondPage);
+    }
+
+    // A template stored with a line break, a tab or another control character prints
+    // each box on its one line, a blank in place of each.
+    void templateSheetControlCharacters()
+    {
+        frmParametri->Show();
+        frmParametri->txtAnalisi->setValue(QStringLiteral("Analisi\r\nacque"));
+        frmParametri->txtCampione->setValue(QStringLiteral("Acqua\ndi pozzo"));
+        frmParametri->txtParametro[0]->setValue(QStringLiteral("Ferro\ttotale"));
+        frmParametri->txtLimite[0]->setValue(QStringLiteral("<\x01" "200"));
+        const Report::Pages pages = fromTemplateDialog(true);
+        QCOMPARE(pages.size(), size_t(1));
+        const QList<QPair<QString, QString>> printed = {{"txtAnalisi", "Analisi  acque"},
+                                                        {"txtCampione", "Acqua di pozzo"},
+                                                        {"txtParametro01", "Ferro totale"},
+                                                        {"txtLimite01", "< 200"}};
+        for (const auto& [object, text] : printed) {
+            QCOMPARE(pages[0].find(object)->text, text);
+            QCOMPARE(DrawnLines(pages, object), QStringList{text});
+        }
     }
 
     // The twins' own texts.

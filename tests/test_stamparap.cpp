@@ -15,6 +15,7 @@
 #include "report_outputs/core/RapportoSheet.h"
 #include "reports/Rapporti.h"
 #include "shell/Avvio.h"
+#include "support/PageModel.h"
 #include "support/PrintDouble.h"
 #include "support/TestEnv.h"
 
@@ -496,7 +497,7 @@ private slots:
         env->dialogs.push_back([](QDialog* d) {
             auto* dlg = static_cast<TfrmStampaRap*>(d);
             QCOMPARE(dlg->imgLogo->pixmap().size(), QSize(20, 20));
-            QCOMPARE(dlg->imgTemp->pixmap().size(), QSize(298, 186));
+            QCOMPARE(dlg->imgTemp->drawnPixmap().size(), QSize(298, 186));
             QTest::mouseClick(dlg->btnStampa, Qt::LeftButton);
         });
         ApriStampaRap(frmRapporti);
@@ -548,6 +549,48 @@ private slots:
             QVERIFY(!o.text.contains(QStringLiteral("Verdi")));
         QCOMPARE(edit("txtCliente")->text(), QStringLiteral("  Rossi [Mario]  "));
         QVERIFY(printer->printed.empty());
+    }
+
+    // A report stored with a line break, a tab or another control character (an old
+    // archive, loaded into the window as it stands): the preview and the printed sheet
+    // show each box on its one line, a blank in place of each.
+    void storedControlCharactersPrintAsBlanks()
+    {
+        const QList<QPair<const char*, QString>> stored = {
+            {"txtNumRap", QStringLiteral("2\n/2026")},
+            {"txtCliente", QStringLiteral("Rossi\r\nMario")},
+            {"txtLuogoPrel", QStringLiteral("Pozzo\tnord")},
+            {"txtRisultato01", QString::fromUtf8("7,2\n(±0,1)")},
+            {"txtParametro01", QStringLiteral("Ferro\x01totale")},
+            {"txtOsservazioni", QStringLiteral("Campione\u2029integro")},
+        };
+        for (const auto& [name, value] : stored)
+            frmRapporti->findChild<TEdit*>(QLatin1String(name))->setValue(value);
+        env->dialogs.push_back([](QDialog* d) { QTest::mouseClick(d->findChild<QPushButton*>("btnStampa"), Qt::LeftButton); });
+        QTest::mouseClick(frmRapporti->cmdAnteprima, Qt::LeftButton);
+        QCOMPARE(printer->jobs.size(), size_t(1));
+        const Report::Pages& pages = printer->jobs[0].pages;
+        const QList<QPair<QString, QString>> printed = {
+            {"txtNumRap", QStringLiteral("RAPPORTO DI PROVA N. 2 /2026")},
+            {"txtCliente", QStringLiteral("Rossi  Mario")},
+            {"txtLuogoPrel", QStringLiteral("Pozzo nord")},
+            {"txtRisultato01", QString::fromUtf8("7,2 (±0,1)")},
+            {"txtParametro01", QStringLiteral("Ferro totale")},
+            {"txtOsservazioni", QStringLiteral("Campione integro")},
+        };
+        for (const auto& [object, text] : printed) {
+            QCOMPARE(printer->lastText(object), text);
+            QCOMPARE(DrawnLines(pages, object), QStringList{text});
+        }
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rapporto.pdf"));
+        QVERIFY(ReportOutput::WritePdf(path, pages, {QStringLiteral("Rapporto di prova"), QStringLiteral("Labrivo")}));
+        const QStringList lines = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")})
+                                      .split(QLatin1Char('\n'));
+        for (const QString& line : {QStringLiteral("RAPPORTO DI PROVA N. 2 /2026"), QStringLiteral("COMMITTENTE: Rossi Mario"),
+                                    QString::fromUtf8("Ferro totale 7,2 (±0,1)")})
+            QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral(" not a line of\n") + lines.join('\n')));
     }
 
     void printOutcomes_data()

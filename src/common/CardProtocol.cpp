@@ -270,6 +270,38 @@ void takeFocus(QWidget* w)
     ScrollIntoView(w);
 }
 
+// The warning of a save that finds a character the archive's code page has not.
+QString AvvisoNonMemorizzabile(const QString& field, const QString& character)
+{
+    return QString::fromUtf8("Attenzione: il campo «%1» contiene il carattere «%2», che l'archivio non "
+                             "può memorizzare.\n\r\n\rCorreggere il campo e salvare di nuovo.")
+        .arg(field, character);
+}
+
+// The warning of a save that finds a value longer than its field: stored, it would lose its tail.
+QString AvvisoTroppoLungo(const QString& field, int length, int capacity)
+{
+    return QString::fromUtf8("Attenzione: il campo «%1» contiene %2 caratteri, ma l'archivio può memorizzarne "
+                             "al massimo %3.\n\r\n\rAccorciare il campo e salvare di nuovo.")
+        .arg(field)
+        .arg(length)
+        .arg(capacity);
+}
+
+// What the record would store other than the value shows, as a warning; empty when it
+// stores the value as it is.
+QString unstorable(const FieldDef& f, const QString& v)
+{
+    const int at = Cp1252::FirstUnencodable(v);
+    if (at >= 0)
+        return AvvisoNonMemorizzabile(f.caption, Cp1252::CharacterAt(v, at));
+    // The record keeps the value trimmed, one byte a character.
+    const int length = int(Text::Trim(v).size());
+    if (length > f.capacity)
+        return AvvisoTroppoLungo(f.caption, length, f.capacity);
+    return QString();
+}
+
 } // namespace
 
 bool CardProtocol::checkMandatory()
@@ -292,11 +324,10 @@ bool CardProtocol::checkStorable()
     for (const FieldDef& f : m_table.fields()) {
         if (f.kind != FieldKind::Text)
             continue;
-        const QString v = value(f);
-        const int at = Cp1252::FirstUnencodable(v);
-        if (at < 0)
+        const QString warning = unstorable(f, value(f));
+        if (warning.isEmpty())
             continue;
-        Msg::Warning(Cp1252::AvvisoNonMemorizzabile(f.caption, Cp1252::CharacterAt(v, at)));
+        Msg::Warning(warning);
         // A hidden attachment label has no focus to take: the warning names it.
         QWidget* w = control(f);
         if (w && w->focusPolicy() != Qt::NoFocus) {

@@ -68,8 +68,9 @@ public:
 
     // The first empty mandatory field (trimmed) shows its warning and takes the focus.
     bool checkMandatory();
-    // The first text field holding a character windows-1252 cannot hold shows a warning
-    // naming the field and the character, and takes the focus: the record would store
+    // The first text field the record cannot store as it is shows a warning naming the
+    // field and what does not fit (a character windows-1252 cannot hold, or more
+    // characters than the field's room), and takes the focus: the record would store
     // something other than the card shows.
     bool checkStorable();
     // Decodes the whole record first, then sets every control and the number together.

@@ -197,7 +197,7 @@ void TPicture::drawPending() const
         const_cast<TPicture*>(this)->setPixmap(picture.pixmap());
 }
 
-QPixmap TPicture::pixmap() const
+QPixmap TPicture::drawnPixmap() const
 {
     drawPending();
     return QLabel::pixmap();

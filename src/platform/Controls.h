@@ -99,8 +99,9 @@ public:
     TPicture(QWidget* parent, const QString& name, const QPixmap& pixmap = QPixmap());
     TPicture(QWidget* parent, const QString& name, const Pictures::Picture& picture);
 
-    // The picture shown, drawn first if it has not been yet.
-    QPixmap pixmap() const;
+    // The picture shown, drawn first if it has not been yet. Named apart from QLabel::pixmap(),
+    // which is not virtual: through a QLabel* that one gives the picture as it stands.
+    QPixmap drawnPixmap() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -84,18 +84,32 @@ QFont fitted(const QString& text, const QRect& r, int flags, int maxPixels, bool
     return f;
 }
 
-// Parsed pictures, one per file, kept for the process (owned by the application).
-QSvgRenderer* parsed(const QString& name)
-{
-    static QHash<QString, QSvgRenderer*> renderers;
-    auto found = renderers.constFind(name);
-    if (found != renderers.constEnd())
-        return *found;
-    auto* renderer = new QSvgRenderer(QStringLiteral(":/pictures/%1.svg").arg(name), qApp);
-    renderers.insert(name, renderer);
-    QObject::connect(renderer, &QObject::destroyed, [name] { renderers.remove(name); });
-    return renderer;
-}
+// Parsed pictures, one per file, kept while the application lives. The renderers and
+// their index are the application object's children and end with it, even when it is a
+// static one that outlives the statics made after it.
+class Renderers : public QObject {
+public:
+    static QSvgRenderer* of(const QString& name)
+    {
+        static QPointer<Renderers> kept;
+        if (!kept)
+            kept = new Renderers(qApp);
+        return kept->parsed(name);
+    }
+
+private:
+    using QObject::QObject;
+
+    QSvgRenderer* parsed(const QString& name)
+    {
+        QSvgRenderer*& renderer = m_byName[name];
+        if (!renderer)
+            renderer = new QSvgRenderer(QStringLiteral(":/pictures/%1.svg").arg(name), this);
+        return renderer;
+    }
+
+    QHash<QString, QSvgRenderer*> m_byName; // children of this object
+};
 
 QPixmap drawSvg(const QString& name, const QSize& size)
 {
@@ -103,7 +117,7 @@ QPixmap drawSvg(const QString& name, const QSize& size)
     QPixmap pm(size * ratio);
     pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
-    QSvgRenderer* renderer = parsed(name);
+    QSvgRenderer* renderer = Renderers::of(name);
     if (!renderer->isValid())
         return pm;
     // A picture drawn for another shape is not stretched: it keeps its proportions, centred.
@@ -327,7 +341,9 @@ Picture TextBlock(const QString& text, const QSize& size, const QColor& colour)
         const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
         p.setFont(fitted(text, box, flags, 16, false));
         p.setPen(colour);
-        p.drawText(box, flags, text);
+        // Not clipped at the box: the font is chosen to fit it, and a text that still ran
+        // over would show so in the margin rather than be cut unseen.
+        p.drawText(box, flags | Qt::TextDontClip, text);
         return pm;
     });
 }

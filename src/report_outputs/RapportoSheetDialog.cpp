@@ -37,7 +37,7 @@ void RapportoSheetDialog::FormShow()
     if (!logo.isNull())
         imgLogo->setPixmap(QPixmap::fromImage(logo));
     else
-        imgLogo->setPixmap(imgTemp->pixmap());
+        imgLogo->setPixmap(imgTemp->drawnPixmap());
 }
 
 Report::Document RapportoSheetDialog::repDocumento() const

@@ -94,16 +94,6 @@ QPushButton* pageButton(QWidget* parent, const QString& name, const QString& cap
     return b;
 }
 
-// What a message calls the field of a control.
-QString captionOf(const QWidget* control)
-{
-    for (const FieldDef& f : SchedaRapporto::Table().fields()) {
-        if (f.control == control->objectName())
-            return f.caption;
-    }
-    return control->objectName();
-}
-
 bool isModifier(int key)
 {
     switch (key) {
@@ -738,22 +728,11 @@ void TfrmRapporti::FormClose()
     if (!ini.load(ProgramFolder::File(Impostazioni::FileName()))) {
         Msg::Error(WholeFile::ErroreScrittura(Impostazioni::FileName()));
     } else {
-        // A value the file would store changed keeps the file's previous one; the window
-        // still closes, and the first such field is named.
-        QString kept;
-        for (const LabKey& k : LabKeys) {
-            const QString value = Text::Trim((this->*k.edit)->text());
-            if (KeyValueFile::FirstUnstorable(value) >= 0) {
-                if (kept.isEmpty())
-                    kept = captionOf(this->*k.edit);
-                continue;
-            }
-            ini.writeString(Impostazioni::SezioneLaboratorio(), QString::fromLatin1(k.key), value);
-        }
+        for (const LabKey& k : LabKeys)
+            ini.writeString(Impostazioni::SezioneLaboratorio(), QString::fromLatin1(k.key),
+                            Text::Trim((this->*k.edit)->text()));
         if (!ini.save())
             Msg::Error(WholeFile::ErroreScrittura(Impostazioni::FileName()));
-        else if (!kept.isEmpty())
-            Msg::Warning(Impostazioni::DatoNonMemorizzato(kept));
     }
     // The launcher comes back even when the data could not be written, or no window
     // of the program would be left on screen.

@@ -1,6 +1,8 @@
 #include "shell/AllegaCartella.h"
 
+#include "common/core/RecordTable.h"
 #include "customers/Clienti.h"
+#include "customers/core/SchedaCliente.h"
 #include "platform/Controls.h"
 #include "platform/FilePicker.h"
 #include "platform/Messages.h"
@@ -10,7 +12,9 @@
 #include "platform/core/Fonts.h"
 #include "platform/core/Text.h"
 #include "reports/Rapporti.h"
+#include "reports/core/SchedaRapporto.h"
 #include "templates/Parametri.h"
+#include "templates/core/SchedaModello.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -156,13 +160,7 @@ TfrmAllegaCartella::Slot TfrmAllegaCartella::slot(int index) const
 bool TfrmAllegaCartella::Storable(const QString& path)
 {
     const QString p = Text::Trim(path);
-    if (p.size() > kPathCapacity)
-        return false;
-    for (QChar c : p) {
-        if (Cp1252::CodeOf(c) < 0)
-            return false;
-    }
-    return true;
+    return p.size() <= kPathCapacity && Cp1252::FirstUnencodable(p) < 0;
 }
 
 QString TfrmAllegaCartella::PercorsoNonAmmesso()
@@ -172,17 +170,29 @@ QString TfrmAllegaCartella::PercorsoNonAmmesso()
                              "file e selezionarlo di nuovo.");
 }
 
-QWidget* TfrmAllegaCartella::CardWindowFor(const QString& tag)
+namespace {
+
+// The card window a caller tag names, and the record its attachments are saved in.
+struct Card {
+    QWidget* window = nullptr;
+    const RecordTable* table = nullptr;
+};
+
+Card cardFor(const QString& tag)
 {
     const QString t = Text::Trim(tag);
     if (t == QLatin1String("clienti"))
-        return frmClienti;
+        return {frmClienti, &SchedaCliente::Table()};
     if (t == QLatin1String("rapporti"))
-        return frmRapporti;
+        return {frmRapporti, &SchedaRapporto::Table()};
     if (t == QLatin1String("parametri"))
-        return frmParametri;
-    return nullptr;
+        return {frmParametri, &SchedaModello::Table()};
+    return {};
 }
+
+} // namespace
+
+QWidget* TfrmAllegaCartella::CardWindowFor(const QString& tag) { return cardFor(tag).window; }
 
 void TfrmAllegaCartella::txtFileChange(int index)
 {
@@ -241,6 +251,15 @@ void OpenAttachments(QWidget* cardWindow, const QString& tag)
 {
     auto* dlg = new TfrmAllegaCartella(cardWindow);
     dlg->lblMemory->setText(tag);
+    // A description is typed into the record of the card it is applied to: no more than
+    // its field holds.
+    if (const RecordTable* table = cardFor(tag).table) {
+        TEdit* descriptions[] = {dlg->txtDesc01, dlg->txtDesc02, dlg->txtDesc03};
+        for (int i = 0; i < 3; ++i) {
+            if (const FieldDef* f = table->find(QStringLiteral("Desc0%1").arg(i + 1)))
+                descriptions[i]->setTypedLimit(f->capacity);
+        }
+    }
     TEdit* fields[] = {dlg->txtFile01, dlg->txtDesc01, dlg->txtFile02, dlg->txtDesc02, dlg->txtFile03, dlg->txtDesc03};
     for (int i = 0; i < 6; ++i) {
         if (auto* l = cardWindow ? cardWindow->findChild<QLabel*>(QLatin1String(kCardLabels[i])) : nullptr)

@@ -1,5 +1,7 @@
 #include "support/PageModel.h"
 
+#include <QImage>
+
 namespace {
 
 QString num(double v) { return QString::number(v, 'g', 6); }
@@ -107,4 +109,25 @@ void CompareWithExpected(const QString& actual, const QString& name, const QStri
 {
     const QString failure = PageModelDifference(actual, name, expectedDir);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+QStringList DrawnLines(const Report::Pages& pages, const QString& objectName)
+{
+    QImage device(8, 8, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(1200 / 0.0254));
+    device.setDotsPerMeterY(qRound(1200 / 0.0254));
+    const double k = 1200 / 25.4;
+    QStringList lines;
+    for (const Report::PreparedPage& page : pages) {
+        const QMarginsF m = page.setup.margins;
+        for (const Report::Object& o : page.objects) {
+            if (o.kind != Report::Kind::Text || o.name != objectName)
+                continue;
+            const QRectF r((m.left() + o.rect.x()) * k, (m.top() + o.rect.y()) * k, o.rect.width() * k,
+                           o.rect.height() * k);
+            for (const Report::DrawnLine& line : Report::LayOutText(o, &device, r))
+                lines.append(line.text);
+        }
+    }
+    return lines;
 }

@@ -11,6 +11,11 @@
 // drawing order with its kind, name, place in mm and what the kind draws.
 QString DescribePages(const Report::Pages& pages);
 
+// What the renderer draws of the text objects so named, page after page, at 1200 dots
+// per inch: the lines that lie inside each object (a line pushed below its bottom is
+// printed nowhere).
+QStringList DrawnLines(const Report::Pages& pages, const QString& objectName);
+
 // Compares a page model with the reviewed expectation tests/expected/<name>, line by
 // line, naming the first difference; the whole model goes to a file beside the build
 // for review. After a deliberate change of a sheet, review that file before copying it

@@ -80,6 +80,19 @@ void TestEnv::write(const QString& name, const QByteArray& bytes) const
 
 bool TestEnv::exists(const QString& name) const { return QFileInfo::exists(file(name)); }
 
+const QDateTime TestEnv::LongAgo(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC);
+
+bool TestEnv::backdate(const QString& name) const
+{
+    QFile f(file(name));
+    return f.open(QIODevice::ReadWrite) && f.setFileTime(LongAgo, QFileDevice::FileModificationTime);
+}
+
+QDateTime TestEnv::modified(const QString& name) const
+{
+    return QFileInfo(file(name)).fileTime(QFileDevice::FileModificationTime).toUTC();
+}
+
 TestEnv::Shown TestEnv::last() const
 {
     return messages.isEmpty() ? Shown{Msg::Kind::Notice, QString()} : messages.last();

@@ -26,6 +26,11 @@ public:
     QByteArray read(const QString& name) const;
     void write(const QString& name, const QByteArray& bytes) const;
     bool exists(const QString& name) const;
+    // Dates the file back to LongAgo (true when it could), so that a test sees whether
+    // anything wrote it since; modified() is its modification time in UTC.
+    bool backdate(const QString& name) const;
+    QDateTime modified(const QString& name) const;
+    static const QDateTime LongAgo;
 
     struct Shown {
         Msg::Kind kind;

@@ -92,19 +92,6 @@ inline void FillBlanks(char* to, int n)
     CopyShort(to, Blanks, n);
 }
 
-// Each byte as a row shows it: itself, or a blank for a byte the code page decodes to
-// a control character (a stored line break or tab would break the row's one line).
-const std::array<char, 256>& Shown()
-{
-    static const std::array<char, 256> shown = [] {
-        std::array<char, 256> t {};
-        for (int b = 0; b < 256; ++b)
-            t[size_t(b)] = Cp1252::IsControlByte(static_cast<unsigned char>(b)) ? ' ' : char(b);
-        return t;
-    }();
-    return shown;
-}
-
 // Copies a field's text into a row, control characters as blanks (looked for byte by
 // byte only in the few texts that may hold one).
 inline void CopyShown(char* to, const unsigned char* from, int n)
@@ -112,9 +99,8 @@ inline void CopyShown(char* to, const unsigned char* from, int n)
     CopyShort(to, reinterpret_cast<const char*>(from), n);
     if (!Cp1252::MayHoldControls(reinterpret_cast<const char*>(from), n))
         return;
-    const auto& shown = Shown();
     for (int i = 0; i < n; ++i)
-        to[i] = shown[from[i]];
+        to[i] = Cp1252::ShownByte[from[i]];
 }
 
 constexpr char16_t FoldUp(char16_t c) { return (c >= 'a' && c <= 'z') ? char16_t(c - 32) : c; }
@@ -533,7 +519,7 @@ RecordFilter::RecordFilter(const std::vector<Filter>& filters)
                 p.possible = false;
                 break;
             }
-            p.bytes.append(char(FoldDown(static_cast<unsigned char>(code))));
+            p.bytes.append(char(FoldDown(static_cast<unsigned char>(Cp1252::ShownByte[size_t(code)]))));
         }
         m_filters.push_back(std::move(p));
     }
@@ -551,8 +537,16 @@ bool RecordFilter::accepts(const char* record) const
         const int need = int(p.bytes.size());
         if (need > length)
             return false;
-        for (int i = 0; i < length; ++i)
+        // A field is searched as the list shows it, a control character as a blank.
+        unsigned suspect = 0;
+        for (int i = 0; i < length; ++i) {
             folded[i] = FoldDown(text[i]);
+            suspect |= unsigned(Cp1252::MaybeControlByte(text[i]));
+        }
+        if (suspect) {
+            for (int i = 0; i < length; ++i)
+                folded[i] = FoldDown(static_cast<unsigned char>(Cp1252::ShownByte[text[i]]));
+        }
         const auto* key = reinterpret_cast<const unsigned char*>(p.bytes.constData());
         if (std::search(folded, folded + length, key, key + need) == folded + length)
             return false;

@@ -182,7 +182,8 @@ private:
 
 // CercaSchede's test of one record: every non-blank filter must occur in its own
 // field, the letters A-Z and a-z counting as one; a filter keeps its blanks. The
-// filters are prepared once, the fields are compared as the stored bytes.
+// filters are prepared once, the fields are compared as the stored bytes, a control
+// character as the blank the list shows.
 class RecordFilter {
 public:
     struct Filter {

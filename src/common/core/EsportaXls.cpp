@@ -170,7 +170,7 @@ QString ExportGrid::text(int row, int column) const
     if (typed != m_typed.constEnd())
         return *typed;
     const qint64 begin = i == 0 ? 0 : m_ends[size_t(i - 1)];
-    return Cp1252::Decode(m_pool.data() + begin, int(m_ends[size_t(i)] - begin));
+    return Text::ControlsAsBlanks(Cp1252::Decode(m_pool.data() + begin, int(m_ends[size_t(i)] - begin)));
 }
 
 void ExportGrid::setText(int row, int column, const QString& text) { m_typed.insert(cellIndex(row, column), text); }

@@ -43,7 +43,8 @@ public:
     // Appends the row of one record.
     void addRecord(const char* record);
 
-    // The cell as the grid shows it (0-based data column, the row number not counted).
+    // The cell as the grid shows it (0-based data column, the row number not counted),
+    // a control character in the record's value as a blank.
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);
 

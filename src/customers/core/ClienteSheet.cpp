@@ -101,7 +101,10 @@ void Fill(Report::Document& sheet, const FieldLookup& field, const QDateTime& no
         if (Report::Object* o = sheet.FindText(name))
             o->text = text;
     };
-    auto value = [&field](const char* name) { return name ? Text::Trim(field(QString::fromLatin1(name))) : QString(); };
+    // A row is one line: a control character stored in a field prints as a blank.
+    auto value = [&field](const char* name) {
+        return name ? Text::ControlsAsBlanks(Text::Trim(field(QString::fromLatin1(name)))) : QString();
+    };
 
     set(QStringLiteral("txtTitolo"), QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"));
     for (int n = 1; n <= 24; ++n) {

@@ -1,23 +1,16 @@
 #include "platform/core/Cp1252.h"
 
-#include "platform/core/Text.h"
-
-#include <array>
-
 namespace {
 
-// 0x80-0x9F; the five undefined codes map to their C1 control characters.
-const char16_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char16_t toUnicode(unsigned char b)
+constexpr bool prefilterHoldsEveryControl()
 {
-    return (b >= 0x80 && b <= 0x9F) ? kHigh[b - 0x80] : char16_t(b);
+    for (int b = 0; b < 256; ++b) {
+        if (Cp1252::IsControlByte(static_cast<unsigned char>(b)) && !Cp1252::MaybeControlByte(static_cast<unsigned char>(b)))
+            return false;
+    }
+    return true;
 }
+static_assert(prefilterHoldsEveryControl(), "the quick test must let every control byte through");
 
 } // namespace
 
@@ -29,13 +22,12 @@ int CodeOf(QChar c)
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return u;
     for (int i = 0; i < 32; ++i) {
-        if (kHigh[i] == u)
+        if (High[i] == u)
             return 0x80 + i;
     }
     return -1;
 }
 
-bool IsControlByte(unsigned char b) { return Text::IsControl(toUnicode(b)); }
 
 QByteArray Encode(const QString& s)
 {
@@ -56,7 +48,7 @@ QString Decode(const char* bytes, int length)
 {
     QString out(length, Qt::Uninitialized);
     for (int i = 0; i < length; ++i)
-        out[i] = QChar(toUnicode(static_cast<unsigned char>(bytes[i])));
+        out[i] = QChar(ToUnicode(static_cast<unsigned char>(bytes[i])));
     return out;
 }
 
@@ -76,13 +68,6 @@ QString CharacterAt(const QString& s, int i)
     if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
         return s.mid(i, 2);
     return s.mid(i, 1);
-}
-
-QString AvvisoNonMemorizzabile(const QString& field, const QString& character)
-{
-    return QStringLiteral("Attenzione: il campo «%1» contiene il carattere «%2», che l'archivio non "
-                          "può memorizzare.\n\r\n\rCorreggere il campo e salvare di nuovo.")
-        .arg(field, character);
 }
 
 } // namespace Cp1252

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/core/Text.h"
+
+#include <array>
+
 // windows-1252, the 8-bit code page of the archives and exports.
 namespace Cp1252 {
 
@@ -12,25 +16,47 @@ QString Decode(const char* bytes, int length);
 inline QString Decode(const QByteArray& b) { return Decode(b.constData(), b.size()); }
 // The code of one character, or -1 when the code page has none.
 int CodeOf(QChar c);
-// Whether a byte stands for a control character (Text::IsControl): below 32, 127, and
-// the five codes the page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D).
-bool IsControlByte(unsigned char b);
-// False when the bytes surely hold no control character (none below 32 nor from 127 to
-// 157): one pass the compiler can widen, for texts that seldom hold one.
+// The character a byte stands for; the five codes the page leaves undefined (0x81,
+// 0x8D, 0x8F, 0x90, 0x9D) decode to the C1 control characters of the same number.
+constexpr char16_t High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+constexpr char16_t ToUnicode(unsigned char b) { return (b >= 0x80 && b <= 0x9F) ? High[b - 0x80] : char16_t(b); }
+
+// Whether a byte stands for a control character (Text::IsControl).
+constexpr bool IsControlByte(unsigned char b) { return Text::IsControl(ToUnicode(b)); }
+// Each byte as a line shows it: itself, or a blank where it stands for a control
+// character.
+inline constexpr std::array<char, 256> ShownByte = [] {
+    std::array<char, 256> t {};
+    for (int b = 0; b < 256; ++b)
+        t[size_t(b)] = IsControlByte(static_cast<unsigned char>(b)) ? ' ' : char(b);
+    return t;
+}();
+
+// The quick test behind MayHoldControls: below 32 or from 127 to 157, a range a compiler
+// can compare many bytes at once against. Every control byte is in it (checked where
+// the code page is built), so a text it passes holds none.
+constexpr bool MaybeControlByte(unsigned char b)
+{
+    return (b < 32) | (static_cast<unsigned char>(b - 127) <= 157 - 127);
+}
+// False when the bytes surely hold no control character: one pass the compiler can
+// widen, for texts that seldom hold one.
 inline bool MayHoldControls(const char* bytes, qsizetype n)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
     unsigned suspect = 0;
     for (qsizetype i = 0; i < n; ++i)
-        suspect |= unsigned(p[i] < 32) | unsigned(static_cast<unsigned char>(p[i] - 127) <= 157 - 127);
+        suspect |= unsigned(MaybeControlByte(p[i]));
     return suspect != 0;
 }
 // Where the first character the code page cannot hold begins, or -1.
 int FirstUnencodable(const QString& s);
 // The whole character that begins at i (both halves of a surrogate pair).
 QString CharacterAt(const QString& s, int i);
-
-// The warning of a save that finds such a character in a field.
-QString AvvisoNonMemorizzabile(const QString& field, const QString& character);
 
 } // namespace Cp1252

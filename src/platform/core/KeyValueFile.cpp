@@ -23,14 +23,6 @@ QString decode(const QByteArray& raw)
     return text;
 }
 
-// A value can never add lines to the file.
-QString oneLine(QString s)
-{
-    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return s;
-}
-
 } // namespace
 
 bool KeyValueFile::load(const QString& path)
@@ -110,18 +102,6 @@ QString KeyValueFile::readString(const QString& section, const QString& key,
     return defaultValue;
 }
 
-int KeyValueFile::FirstUnstorable(const QString& value)
-{
-    for (int i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            return i;
-    }
-    return -1;
-}
-
 void KeyValueFile::writeString(const QString& section, const QString& key, const QString& value)
 {
     Section* s = findSection(section);
@@ -131,11 +111,11 @@ void KeyValueFile::writeString(const QString& section, const QString& key, const
     }
     for (Entry& e : s->entries) {
         if (e.pair && Text::SameTextAZ(e.key, key)) {
-            e.value = oneLine(value);
+            e.value = Text::ControlsAsBlanks(value);
             return;
         }
     }
-    s->entries.push_back({key, oneLine(value), true});
+    s->entries.push_back({key, Text::ControlsAsBlanks(value), true});
 }
 
 QByteArray KeyValueFile::serialize() const
@@ -155,5 +135,10 @@ bool KeyValueFile::save() const
     if (QFileInfo(m_path).isDir())
         return false;
     const QByteArray bytes = serialize();
+    // A file read and written back unchanged is not touched: a full disk or a folder
+    // that takes no new file cannot harm it then.
+    QFile current(m_path);
+    if (current.open(QIODevice::ReadOnly) && current.size() == bytes.size() && current.readAll() == bytes)
+        return true;
     return WholeFile::Write(m_path, [&](QIODevice& f) { return f.write(bytes) == bytes.size(); });
 }

@@ -15,15 +15,12 @@ public:
 
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue = QString()) const;
-    // Where the first character of a value begins that the file would store changed (half
-    // of a surrogate pair standing alone, which UTF-8 writes as '?'), or -1. Line breaks
-    // are not counted: they are written as blanks on purpose.
-    static int FirstUnstorable(const QString& value);
-    // Replaces an existing value in place, or appends the key (and its section).
+    // Replaces an existing value in place, or appends the key (and its section). A value
+    // stays on its line: its control characters are stored as blanks.
     void writeString(const QString& section, const QString& key, const QString& value);
 
-    // Writes the whole file through a temporary file and a rename: a failed write
-    // leaves the old file as it was. False on failure.
+    // Writes the whole file (see WholeFile::Write): a failed write leaves the old file as
+    // it was. A file that already holds these bytes is not written. False on failure.
     bool save() const;
     // The bytes save() writes.
     QByteArray serialize() const;

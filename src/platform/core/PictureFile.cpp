@@ -31,6 +31,24 @@ private:
     int m_old;
 };
 
+bool indexed(QImage::Format format)
+{
+    return format == QImage::Format_Mono || format == QImage::Format_MonoLSB || format == QImage::Format_Indexed8;
+}
+
+// A palette picture as colours, a pixel whose index lies past the file's table black.
+// Kept indexed, it would be drawn differently by each reader, and painting it would read
+// past the table.
+void takeColours(QImage& image)
+{
+    if (!indexed(image.format()))
+        return;
+    QList<QRgb> table = image.colorTable();
+    table.resize(1 << image.depth(), qRgb(0, 0, 0));
+    image.setColorTable(table);
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
 // Transparent pixels over white, in place where the format allows it.
 void layOnWhite(QImage& image)
 {
@@ -100,14 +118,23 @@ QImage Read(const QString& path, const QSize& fitWithin)
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() * 4 > qint64(AllocationLimitMb) * 1024 * 1024)
         return QImage();
+    QSize scaled;
     if (fitWithin.isValid() && size.isValid()
         && (size.width() > fitWithin.width() || size.height() > fitWithin.height()))
-        reader.setScaledSize(size.scaled(fitWithin, Qt::KeepAspectRatio));
+        scaled = size.scaled(fitWithin, Qt::KeepAspectRatio);
+    // A palette picture is scaled once in colours: scaled first, its stray indices would
+    // come out other than black.
+    const bool scaleAfter = indexed(reader.imageFormat());
+    if (scaled.isValid() && !scaleAfter)
+        reader.setScaledSize(scaled);
     QImage picture;
     {
         RaisedAllocationLimit limit(AllocationLimitMb);
         picture = reader.read();
     }
+    takeColours(picture);
+    if (scaled.isValid() && scaleAfter && !picture.isNull())
+        picture = picture.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     layOnWhite(picture);
     return picture;
 }

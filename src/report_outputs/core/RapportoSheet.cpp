@@ -121,7 +121,9 @@ Report::Document Template()
 
 void Fill(Report::Document& sheet, const FieldLookup& field, const QImage& logo)
 {
-    auto value = [&field](const char* name) { return Text::Trim(field(QString::fromLatin1(name))); };
+    // Each box is one line: a control character stored in a field prints as a blank.
+    auto cell = [&field](const QString& name) { return Text::ControlsAsBlanks(Text::Trim(field(name))); };
+    auto value = [&cell](const char* name) { return cell(QString::fromLatin1(name)); };
     auto set = [&sheet](const QString& name, const QString& text) {
         if (Report::Object* o = sheet.FindText(name))
             o->text = text;
@@ -161,7 +163,7 @@ void Fill(Report::Document& sheet, const FieldLookup& field, const QImage& logo)
     for (const Column& c : Columns) {
         for (int row = 1; row <= 30; ++row) {
             const QString name = cellName(c.prefix, row);
-            set(name, Text::Trim(field(name)));
+            set(name, cell(name));
         }
     }
     setL("txtOsservazioni", value("txtOsservazioni"));

@@ -98,9 +98,10 @@ Report::Document Template(const QImage& picture)
 void Fill(Report::Document& sheet, const FieldLookup& field, const QDateTime& now)
 {
     sheet.page.orientation = QPageLayout::Portrait;
+    // Each box is one line: a control character stored in a field prints as a blank.
     auto copy = [&](const QString& name) {
         if (Report::Object* o = sheet.FindText(name))
-            o->text = Text::Trim(field(name));
+            o->text = Text::ControlsAsBlanks(Text::Trim(field(name)));
     };
     copy(QStringLiteral("txtAnalisi"));
     copy(QStringLiteral("txtCampione"));
