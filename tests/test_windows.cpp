@@ -42,6 +42,19 @@ QWidget* focused()
     return QApplication::focusWidget();
 }
 
+// A field with the rules a window gives it: kind "", "digits", "stored" or "blanks"
+// (an IBAN's).
+TEdit* FieldOfKind(QWidget* window, int limit, const QString& kind)
+{
+    auto* edit = new TEdit(window, QStringLiteral("txtProva"));
+    edit->setGeometry(10, 10, 300, 24);
+    edit->setTypedLimit(limit);
+    edit->setDigitsOnly(kind == QLatin1String("digits"));
+    edit->setStoredText(kind == QLatin1String("stored"));
+    edit->setPasteWithoutBlanks(kind == QLatin1String("blanks"));
+    return edit;
+}
+
 // The single-instance windows the report area needs, for one test.
 struct ReportArea {
     TestEnv env;
@@ -453,8 +466,6 @@ private slots:
         QCOMPARE(frmRapporti->txtCliente->cursorPosition(), 0);
     }
 
-    // A hand-edited laboratory value longer than its field is shown whole and
-    // written back whole; typing still cannot make it longer.
     // The status line stays at the window's foot, outside the scrolling page.
     void statusLineAtFoot()
     {
@@ -509,6 +520,8 @@ private slots:
         Msg::SetHandler({});
     }
 
+    // A hand-edited laboratory value longer than its field is shown whole and
+    // written back whole; typing still cannot make it longer, undo brings it back whole.
     void labValuesWhole()
     {
         ReportArea area;
@@ -524,6 +537,17 @@ private slots:
         QTest::keyClick(frmRapporti->txtLaboratorio, Qt::Key_End);
         QTest::keyClicks(frmRapporti->txtLaboratorio, QStringLiteral("x"));
         QCOMPARE(frmRapporti->txtLaboratorio->text(), longName);
+        // The menu's Annulla and Rifai bring it back whole, as Ctrl+Z and Ctrl+Y do.
+        TEdit* lab = frmRapporti->txtLaboratorio;
+        lab->selectAll();
+        QTest::keyClick(lab, Qt::Key_Delete);
+        QCOMPARE(lab->text(), QString());
+        QVERIFY(ClickMenuCommand(lab, QStringLiteral("Annulla")));
+        QCOMPARE(lab->text(), longName);
+        QVERIFY(ClickMenuCommand(lab, QStringLiteral("Rifai")));
+        QCOMPARE(lab->text(), QString());
+        QVERIFY(ClickMenuCommand(lab, QStringLiteral("Annulla")));
+        QCOMPARE(lab->text(), longName);
         frmRapporti->Close();
         QVERIFY(area.env.read(QStringLiteral("Labrivo.ini")).contains("Denominazione=" + longName.toUtf8() + "\n"));
     }
@@ -604,6 +628,37 @@ private slots:
         QTest::newRow("a longer value: a paste over a selection takes its room") << 5 << none << "1234567" << 4
                                                                                  << 3 << "abcd" << "1234abc" << 7
                                                                                  << HintTestoTroncato(7);
+        // Over a selection the paste is checked whole, however much of it repeats the
+        // text around the selection; an accent pasted alone composes with its letter.
+        QTest::newRow("IBAN over its own first groups") << 27 << "blanks" << "IT60 X054" << 0 << 9
+                                                        << "IT60 X054 2811 1010 0000 0123 456"
+                                                        << "IT60X0542811101000000123456" << 27 << none;
+        QTest::newRow("IBAN over the blank between groups") << 27 << "blanks" << "IT60 X054" << 4 << 1 << " 2811 "
+                                                            << "IT602811X054" << 8 << none;
+        QTest::newRow("a refused character repeated at the selection's start")
+            << 30 << "stored" << QString::fromUtf8("≥5") << 0 << 2 << QString::fromUtf8("≥5 mg") << "5 mg" << 4
+            << refused("≥");
+        QTest::newRow("an emoji repeated at the selection's start")
+            << 30 << "stored" << QString::fromUtf8("😀a") << 0 << 3 << QString::fromUtf8("😀ab") << "ab" << 2
+            << refused("😀");
+        QTest::newRow("an emoji over an emoji changes nothing")
+            << 30 << "stored" << QString::fromUtf8("a😀b") << 1 << 2 << QString::fromUtf8("😀")
+            << QString::fromUtf8("a😀b") << 3 << refused("😀");
+        QTest::newRow("pasted text ending as the text after the selection")
+            << 30 << "stored" << QString::fromUtf8("ab≥") << 0 << 2 << QString::fromUtf8("c≥") << QString::fromUtf8("c≥")
+            << 1 << refused("≥");
+        QTest::newRow("a lone accent composes with its letter") << 30 << "stored" << "Caffe" << 5 << 0
+                                                               << QString::fromUtf8("\u0300") << QString::fromUtf8("Caffè")
+                                                               << 5 << none;
+        QTest::newRow("an emoji cut whole at the limit") << 4 << none << "ab" << 2 << 0 << QString::fromUtf8("c😀") << "abc"
+                                                         << 3 << HintTestoTroncato(4);
+        QTest::newRow("an emoji kept whole inside the room") << 5 << none << "ab" << 2 << 0
+                                                             << QString::fromUtf8("c😀d") << QString::fromUtf8("abc😀") << 5
+                                                             << HintTestoTroncato(5);
+        QTest::newRow("digits over the same digits") << 11 << "digits" << "0123" << 0 << 4 << "0123-4567" << "01234567"
+                                                     << 8 << none;
+        QTest::newRow("line end over a selection starting the same") << 30 << none << "ab cd" << 0 << 2 << "ab\ncd"
+                                                                     << "ab cd cd" << 5 << none;
     }
     void pasteIntoEdit()
     {
@@ -617,12 +672,7 @@ private slots:
         QFETCH(int, caret);
         QFETCH(QString, hint);
         QWidget window;
-        auto* edit = new TEdit(&window, QStringLiteral("txtProva"));
-        edit->setGeometry(10, 10, 300, 24);
-        edit->setTypedLimit(limit);
-        edit->setDigitsOnly(kind == QLatin1String("digits"));
-        edit->setStoredText(kind == QLatin1String("stored"));
-        edit->setPasteWithoutBlanks(kind == QLatin1String("blanks"));
+        TEdit* edit = FieldOfKind(&window, limit, kind);
         edit->setValue(before);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -659,75 +709,6 @@ private slots:
         }
     }
 
-    // A paste over a selection is checked whole, however much of it repeats the text
-    // around the selection; an accent pasted alone composes with its letter.
-    void pasteOverSelection_data()
-    {
-        QTest::addColumn<QString>("kind"); // "", "digits", "stored" or "blanks" (an IBAN's)
-        QTest::addColumn<int>("limit");
-        QTest::addColumn<QString>("before"); // set by the program
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("length");
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<int>("caret");
-        QTest::newRow("IBAN over its own first groups") << "blanks" << 27 << "IT60 X054" << 0 << 9
-                                                        << "IT60 X054 2811 1010 0000 0123 456"
-                                                        << "IT60X0542811101000000123456" << 27;
-        QTest::newRow("IBAN over the blank between groups") << "blanks" << 27 << "IT60 X054" << 4 << 1 << " 2811 "
-                                                            << "IT602811X054" << 8;
-        QTest::newRow("a refused character repeated at the selection's start")
-            << "stored" << 30 << QString::fromUtf8("≥5") << 0 << 2 << QString::fromUtf8("≥5 mg") << "5 mg" << 4;
-        QTest::newRow("an emoji repeated at the selection's start")
-            << "stored" << 30 << QString::fromUtf8("😀a") << 0 << 3 << QString::fromUtf8("😀ab") << "ab" << 2;
-        QTest::newRow("an emoji over an emoji changes nothing")
-            << "stored" << 30 << QString::fromUtf8("a😀b") << 1 << 2 << QString::fromUtf8("😀") << QString::fromUtf8("a😀b")
-            << 3;
-        QTest::newRow("pasted text ending as the text after the selection")
-            << "stored" << 30 << QString::fromUtf8("ab≥") << 0 << 2 << QString::fromUtf8("c≥") << QString::fromUtf8("c≥") << 1;
-        QTest::newRow("a lone accent composes with its letter") << "stored" << 30 << "Caffe" << 5 << 0
-                                                               << QString::fromUtf8("\u0300") << QString::fromUtf8("Caffè")
-                                                               << 5;
-        QTest::newRow("an emoji cut whole at the limit") << "" << 4 << "ab" << 2 << 0 << QString::fromUtf8("c😀") << "abc"
-                                                         << 3;
-        QTest::newRow("an emoji kept whole inside the room") << "" << 5 << "ab" << 2 << 0 << QString::fromUtf8("c😀d")
-                                                             << QString::fromUtf8("abc😀") << 5;
-        QTest::newRow("digits over the same digits") << "digits" << 11 << "0123" << 0 << 4 << "0123-4567" << "01234567"
-                                                     << 8;
-        QTest::newRow("line end over a selection starting the same") << "" << 30 << "ab cd" << 0 << 2 << "ab\ncd"
-                                                                     << "ab cd cd" << 5;
-    }
-    void pasteOverSelection()
-    {
-        QFETCH(QString, kind);
-        QFETCH(int, limit);
-        QFETCH(QString, before);
-        QFETCH(int, from);
-        QFETCH(int, length);
-        QFETCH(QString, pasted);
-        QFETCH(QString, after);
-        QFETCH(int, caret);
-        QWidget window;
-        auto* edit = new TEdit(&window, QStringLiteral("txtProva"));
-        edit->setGeometry(10, 10, 300, 24);
-        edit->setTypedLimit(limit);
-        edit->setDigitsOnly(kind == QLatin1String("digits"));
-        edit->setStoredText(kind == QLatin1String("stored"));
-        edit->setPasteWithoutBlanks(kind == QLatin1String("blanks"));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        for (const bool menu : {false, true}) {
-            edit->setValue(before);
-            edit->setSelection(from, length);
-            if (menu)
-                QVERIFY(PasteWithMenu(edit, pasted));
-            else
-                PasteWithKeys(edit, pasted);
-            QCOMPARE(edit->text(), after);
-            QCOMPARE(edit->cursorPosition(), caret);
-        }
-    }
-
     // A paste the check rewrites is one undo step, whichever way it came, as in a plain
     // edit: undo gives back the text and the selection before it, redo the paste, and
     // what is typed after it is a step of its own.
@@ -750,10 +731,7 @@ private slots:
         QFETCH(QString, after);
         const QString pasted = QString::fromUtf8("x\ny≥z");
         QWidget window;
-        auto* edit = new TEdit(&window, QStringLiteral("txtProva"));
-        edit->setGeometry(10, 10, 300, 24);
-        edit->setTypedLimit(30);
-        edit->setStoredText(true);
+        TEdit* edit = FieldOfKind(&window, 30, QStringLiteral("stored"));
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         edit->setFocus();
@@ -832,33 +810,6 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("123\t4567"));
         static_cast<QLineEdit*>(edit)->setText(QString::fromUtf8("≥ 10\nmg/L"));
         QCOMPARE(edit->text(), QString::fromUtf8("≥ 10\nmg/L"));
-    }
-
-    // The menu's Annulla brings back a hand-edited laboratory value longer than its field
-    // whole, as Ctrl+Z does, and the value is written back whole.
-    void labValueUndoneByMenu()
-    {
-        ReportArea area;
-        const FieldDef* f = SchedaRapporto::Table().find(QStringLiteral("Laboratorio"));
-        QVERIFY(f);
-        const QString longName = QString(f->capacity + 20, QLatin1Char('L')) + QStringLiteral("-fine");
-        area.env.write(QStringLiteral("Labrivo.ini"),
-                       Bom + "[Laboratorio]\nDenominazione=" + longName.toUtf8() + "\n\n");
-        frmRapporti->Show();
-        QVERIFY(QTest::qWaitForWindowActive(frmRapporti));
-        TEdit* lab = frmRapporti->txtLaboratorio;
-        lab->setFocus();
-        lab->selectAll();
-        QTest::keyClick(lab, Qt::Key_Delete);
-        QCOMPARE(lab->text(), QString());
-        QVERIFY(ClickMenuCommand(lab, QStringLiteral("Annulla")));
-        QCOMPARE(lab->text(), longName);
-        QVERIFY(ClickMenuCommand(lab, QStringLiteral("Rifai")));
-        QCOMPARE(lab->text(), QString());
-        QVERIFY(ClickMenuCommand(lab, QStringLiteral("Annulla")));
-        QCOMPARE(lab->text(), longName);
-        frmRapporti->Close();
-        QVERIFY(area.env.read(QStringLiteral("Labrivo.ini")).contains("Denominazione=" + longName.toUtf8() + "\n"));
     }
 
     // Undo brings back a longer value the program set, whole, tab and all.
