@@ -24,6 +24,11 @@ namespace {
 
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
+bool IsCtrlY(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Y && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
 // Whether position i of s falls inside a character: between the halves of a surrogate
 // pair, or before an accent that combines with what precedes it.
 bool InsideCharacter(const QString& s, int i)
@@ -253,11 +258,17 @@ bool LineInput::eventFilter(QObject* watched, QEvent* event)
         // QObject::event is public: the edit's own handlers run here, inside the scope.
         QObject* const target = m_edit;
         const auto deliver = [target, event] { target->event(event); };
-        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
-        if (key && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)))
+        auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        if (key && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))) {
             asUser([&] { whole(deliver); });
-        else
+        } else if (key && IsCtrlY(key) && !m_edit->isReadOnly()) {
+            // Ctrl+Y redoes on every desktop, as the menu and the Windows habit say,
+            // also where the platform's redo is Ctrl+Shift+Z alone.
+            whole([this] { m_edit->redo(); });
+            key->accept();
+        } else {
             asUser(deliver);
+        }
         return true;
     }
     case QEvent::ContextMenu:
