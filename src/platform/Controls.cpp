@@ -9,12 +9,6 @@
 #include <QToolTip>
 #include <utility>
 
-namespace {
-
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-} // namespace
-
 TEdit::TEdit(QWidget* parent, const QString& name)
     : QLineEdit(parent)
     , m_input(new LineInput(this))
@@ -95,7 +89,7 @@ bool DigitsOnlyKey(const QKeyEvent* e)
     if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut))
         return true;
     const QString text = e->text();
-    return text.size() == 1 && IsDigit(text.at(0));
+    return text.size() == 1 && Text::IsStrANumber(text);
 }
 
 } // namespace

@@ -294,7 +294,7 @@ bool IsCommand(const QAction* action, QKeySequence::StandardKey command)
 
 } // namespace
 
-// The edit's own menu, with "Annulla" and "Ripeti" bringing texts back whole as the keys
+// The edit's own menu, with "Annulla" and "Rifai" bringing texts back whole as the keys
 // do, and "Incolla" checked as a paste by keys.
 void LineInput::showMenu(QContextMenuEvent* e)
 {
