@@ -950,7 +950,7 @@ void TestRapporti::pastedAndTypedText()
         QGuiApplication::clipboard()->setText(QString::fromUtf8("Ω1€"));
         e->paste();
         const QString kept = digitFields.contains(f.control) ? QStringLiteral("1") : QString::fromUtf8("1€");
-        QVERIFY2(e->text() == kept.left(f.capacity), qPrintable(f.control + " " + e->text()));
+        QVERIFY2(e->text() == kept.left(f.capacity), qPrintable(f.control));
     }
 }
 
