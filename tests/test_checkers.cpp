@@ -653,6 +653,34 @@ private slots:
         });
     }
 
+    // Letters typed in lower case go in upper-cased, and Ctrl+Z takes the typing back
+    // in one step, as in any field; a paste after it is a step of its own.
+    void typedCodeIsOneUndoStep_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("cf") << int(CodFisc) << "bnclra85" << "BNCLRA85";
+        QTest::newRow("iban") << int(Iban) << "it61x03" << "IT61X03";
+    }
+    void typedCodeIsOneUndoStep()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        open(Checker(which), QString(), [&](const Parts& p) {
+            QTest::keyClicks(p.input, keys);
+            QCOMPARE(p.input->text(), shown);
+            PasteWithKeys(p.input, QStringLiteral("m41"));
+            QCOMPARE(p.input->text(), shown + QStringLiteral("M41"));
+            QTest::keyClick(p.input, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(p.input->text(), shown);
+            QTest::keyClick(p.input, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(p.input->text(), QString());
+            QTest::mouseClick(p.chiudi, Qt::LeftButton);
+        });
+    }
+
     // A "4" typed in front of an 11-digit text at the limit is refused; deleting
     // then lets the user type again. A longer value shown whole is never lengthened.
     void prefilledTooLongIsNotLengthened()

@@ -184,7 +184,7 @@ QValidator::State LineInput::validate(QString& input, int& pos) const
     // QLineEdit takes an invalid change back with its undo history intact (a text it is
     // handed rewritten would clear the history); what is left goes in after the event.
     if (!change.put.isEmpty()) {
-        m_pending = {m_last, change.from, change.to, change.put};
+        m_pending = {m_last, change.from, change.to, change.put, change.inserted.size() == 1};
         m_hasPending = true;
     }
     return Invalid;
@@ -240,10 +240,13 @@ void LineInput::putPending()
         else
             m_edit->setSelection(p.from, p.to - p.from);
     }
-    if (!m_edit->hasSelectedText())
+    // A key the rules rewrote (a letter upper-cased) joins the typing around it in one
+    // undo step, as typing does; a paste is a step of its own.
+    if (!p.oneKey && !m_edit->hasSelectedText())
         separateUndoStep();
     whole([&] { m_edit->insert(p.put); });
-    separateUndoStep();
+    if (!p.oneKey)
+        separateUndoStep();
 }
 
 bool LineInput::eventFilter(QObject* watched, QEvent* event)

@@ -71,6 +71,7 @@ private:
         int from = 0;
         int to = 0;
         QString put;
+        bool oneKey = false; // one character put in, as a key does
     };
 
     void remember();
