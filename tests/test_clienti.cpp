@@ -562,7 +562,7 @@ void TestClienti::pastedAndTypedText()
         e->clear();
         e->setFocus();
         QGuiApplication::clipboard()->setText(QString::fromUtf8("1Ω2 €"));
-        e->paste();
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
         const bool iban = qstrcmp(l.control, "txtIban") == 0; // a paste drops its blanks
         const QString kept = digitsOnly(l) ? QStringLiteral("12") : QString::fromUtf8(iban ? "12€" : "12 €");
         QVERIFY2(e->text() == kept.left(l.capacity), l.control);

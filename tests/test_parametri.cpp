@@ -283,7 +283,7 @@ void TestParametri::typedAndPastedText()
             continue;
         if (auto* e = frmParametri->findChild<TEdit*>(f.control)) {
             QGuiApplication::clipboard()->setText(QString::fromUtf8("Ω€😀"));
-            e->paste();
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
             QVERIFY2(e->text() == QString::fromUtf8("€"), qPrintable(f.control));
         }
     }

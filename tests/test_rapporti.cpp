@@ -944,11 +944,11 @@ void TestRapporti::pastedAndTypedText()
     const QStringList digitFields = {QStringLiteral("txtPartitaIva"), QStringLiteral("txtPartitaIvaLab")};
     for (const FieldDef& f : SchedaRapporto::Table().fields()) {
         auto* e = frmRapporti->findChild<TEdit*>(f.control);
-        if (!e)
+        if (!e || e->isReadOnly()) // the dates are picked, never typed or pasted
             continue;
         e->clear();
         QGuiApplication::clipboard()->setText(QString::fromUtf8("Ω1€"));
-        e->paste();
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
         const QString kept = digitFields.contains(f.control) ? QStringLiteral("1") : QString::fromUtf8("1€");
         QVERIFY2(e->text() == kept.left(f.capacity), qPrintable(f.control));
     }

@@ -392,7 +392,7 @@ private slots:
             QTest::keyClicks(inizio, QStringLiteral("78"));
             QCOMPARE(inizio->text(), QStringLiteral("123456"));
             QGuiApplication::clipboard()->setText(QStringLiteral("9"));
-            inizio->paste();
+            QTest::keyClick(inizio, Qt::Key_V, Qt::ControlModifier);
             QCOMPARE(inizio->text(), QStringLiteral("123456"));
             QTest::keyClick(inizio, Qt::Key_Backspace);
             QTest::keyClicks(inizio, QStringLiteral("78"));

@@ -34,8 +34,6 @@ int TEdit::typedLimit() const { return m_input->rules.max >= 0 ? m_input->rules.
 
 void TEdit::setValue(const QString& text) { SetWhole(this, text); }
 
-void TEdit::setText(const QString& text) { setValue(text); }
-void TEdit::paste() { m_input->paste(); }
 
 void TEdit::setDigitsOnly(bool on) { m_input->rules.digitsOnly = on; }
 bool TEdit::digitsOnly() const { return m_input->rules.digitsOnly; }

@@ -15,7 +15,7 @@
 //
 // What the user puts in (typed, pasted, dropped) stays on one line: line breaks and
 // every other control character become blanks, a CR LF pair one blank. A value the
-// program sets (setValue, setText) goes in whole.
+// program sets (setValue, or QLineEdit's own setText) goes in whole.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -34,10 +34,6 @@ public:
     int typedLimit() const;
     // Sets a value read from a file or a record, whole.
     void setValue(const QString& text);
-    // The same: a value the program sets is never checked as a paste.
-    void setText(const QString& text);
-    // The clipboard's text, checked as a paste by keys.
-    void paste();
     // Replaces the text after a key (upper-casing, trimming) keeping the caret after
     // the character just typed.
     void replaceText(const QString& text);

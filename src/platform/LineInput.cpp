@@ -158,7 +158,7 @@ void LineInput::remember()
     }
 }
 
-QValidator::State LineInput::validate(QString& input, int& pos) const
+QValidator::State LineInput::validate(QString& input, int& /*pos*/) const
 {
     // Only what the user puts in is checked: a value the program sets goes in whole,
     // whichever way it is set.
@@ -174,13 +174,6 @@ QValidator::State LineInput::validate(QString& input, int& pos) const
         hints << HintTestoTroncato(change.limit);
     if (!hints.isEmpty() && told)
         told(hints.join(QLatin1Char('\n')));
-    // A read-only edit has no undo to keep and takes nothing back: the change is
-    // rewritten in place.
-    if (m_edit->isReadOnly()) {
-        input = input.left(change.from) + change.put + input.right(m_last.size() - change.to);
-        pos = change.from + int(change.put.size());
-        return Acceptable;
-    }
     // QLineEdit takes an invalid change back with its undo history intact (a text it is
     // handed rewritten would clear the history); what is left goes in after the event.
     if (!change.put.isEmpty()) {
