@@ -810,6 +810,22 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("123\t4567"));
         static_cast<QLineEdit*>(edit)->setText(QString::fromUtf8("≥ 10\nmg/L"));
         QCOMPARE(edit->text(), QString::fromUtf8("≥ 10\nmg/L"));
+        // Also when a key's handler sets it (a value picked in a window the key opened).
+        edit->OnKeyDown = [edit](int& key, QString& keyChar) {
+            if (key == Qt::Key_F4) {
+                edit->setText(QString::fromUtf8("≤ 2\tµg"));
+                SwallowKey(key, keyChar);
+            }
+        };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(edit, Qt::Key_F4);
+        QCOMPARE(edit->text(), QString::fromUtf8("≤ 2\tµg"));
+        // and the field still refuses what it must.
+        QToolTip::hideText();
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUtf8("≥"), Qt::NoModifier);
+        QCOMPARE(edit->text(), QString::fromUtf8("≤ 2\tµg"));
+        QCOMPARE(QToolTip::text(), HintNonMemorizzabile(QString::fromUtf8("≥")));
     }
 
     // Undo brings back a longer value the program set, whole, tab and all.

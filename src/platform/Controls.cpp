@@ -97,7 +97,9 @@ void TEdit::keyPressEvent(QKeyEvent* e)
     if (OnKeyDown) {
         int key = e->key();
         QString keyChar = e->text();
-        OnKeyDown(key, keyChar);
+        // What the handler sets (a value picked in a window the key opened) is the
+        // program's, not the key's: it goes in whole.
+        m_input->whole([&] { OnKeyDown(key, keyChar); });
         if (key == 0 && keyChar.isEmpty()) {
             e->accept();
             return;
