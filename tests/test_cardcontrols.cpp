@@ -160,6 +160,8 @@ private slots:
     void saveRefusesWhatTheArchiveCannotHold();
     void saveKeepsCodePageCharacters_data();
     void saveKeepsCodePageCharacters();
+    void storedControlsShownAsBlanks_data();
+    void storedControlsShownAsBlanks();
     void mandatoryFieldsComeFirst();
     void captionsAreTheWindows_data();
     void captionsAreTheWindows();
@@ -461,6 +463,42 @@ void TestCardControls::saveKeepsCodePageCharacters()
     c.press(QStringLiteral("cmdNuovo"));
     c.press(QStringLiteral("cmdPrimo"));
     QCOMPARE(c.text(f->control), text);
+}
+
+// A line break, a tab or another control character in an old record shows in its field
+// as the blank every list and sheet shows, and Save stores what the field shows.
+void TestCardControls::storedControlsShownAsBlanks_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("customer name") << "clienti" << "Cliente" << "Anna\r\nRossi" << "Anna  Rossi";
+    QTest::newRow("customer attachment") << "clienti" << "Desc03" << "foto\tpozzo" << "foto pozzo";
+    QTest::newRow("template limit") << "parametri" << "Limite03" << "7,2\n(\x01)" << "7,2 ( )";
+    QTest::newRow("report result") << "rapporti" << "Risultato04" << QString::fromUtf8("5\x7F" "0\u0081" "1") << "5 0 1";
+    QTest::newRow("report customer") << "rapporti" << "Cliente" << "Rossi\tMario" << "Rossi Mario";
+}
+
+void TestCardControls::storedControlsShownAsBlanks()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    AnyCard c(window);
+    FieldValues values = c.stored;
+    values[field] = stored;
+    c.env.write(c.archive, RecordBytes(*c.table, values));
+    c.show();
+    const FieldDef* f = c.table->find(field);
+    QVERIFY(f);
+    c.press(QStringLiteral("cmdPrimo"));
+    QCOMPARE(c.text(f->control), shown);
+    c.env.clearMessages();
+    c.press(QStringLiteral("cmdSalva"));
+    QCOMPARE(c.env.last().text, ArchiveText::ModificheSalvate);
+    QCOMPARE(c.env.read(c.archive).mid(f->offset, shown.size() + 1), char(shown.size()) + shown.toLatin1());
 }
 
 // An empty mandatory field is reported first, with its own message as before.

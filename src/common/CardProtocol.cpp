@@ -15,7 +15,9 @@
 
 void ShowLoadedValue(TEdit* edit, const QString& value)
 {
-    edit->setValue(value);
+    // One line, as every list and sheet shows it: a control character an old record
+    // holds (a line break, a tab) is a blank, and Save stores what is shown.
+    edit->setValue(Text::ControlsAsBlanks(value));
     // QLineEdit leaves the caret after a text it is given, showing its end.
     edit->setCursorPosition(0);
 }
@@ -95,7 +97,7 @@ void CardProtocol::setValue(const FieldDef& f, const QString& v)
     if (auto* edit = qobject_cast<TEdit*>(w)) {
         ShowLoadedValue(edit, v);
     } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
-        line->setText(v);
+        line->setText(Text::ControlsAsBlanks(v));
     } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
         // Only exactly "Sì" or "No" change the box; anything else leaves it as it was.
         if (v == QString::fromUtf8("Sì"))
@@ -103,7 +105,7 @@ void CardProtocol::setValue(const FieldDef& f, const QString& v)
         else if (v == QLatin1String("No"))
             box->setChecked(false);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setText(v);
+        label->setText(Text::ControlsAsBlanks(v));
     }
 }
 

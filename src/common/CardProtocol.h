@@ -13,8 +13,8 @@ class QLabel;
 class QWidget;
 class TEdit;
 
-// A value read from a record or a file: set whole, and shown from its beginning when it
-// is longer than the edit.
+// A value read from a record or a file: set whole, a control character as a blank, and
+// shown from its beginning when it is longer than the edit.
 void ShowLoadedValue(TEdit* edit, const QString& value);
 // Copies a record's field into the window's edit of that name as loading does (the
 // imports into another window's card).
