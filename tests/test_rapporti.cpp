@@ -721,6 +721,7 @@ void TestRapporti::laboratoryNameLongerThanItsField()
     s.env.write(Ini, "[Laboratorio]\nDenominazione=" + name + "\nTelefono=06 123\n");
     s.show();
     QCOMPARE(frmRapporti->txtLaboratorio->text(), QString::fromLatin1(name));
+    QCOMPARE(frmRapporti->txtLaboratorio->cursorPosition(), 0); // shown from its beginning
     click(frmRapporti->cmdNuovo);
     QTest::keyClicks(frmRapporti->txtCliente, "ACME srl");
     QTest::keyClicks(frmRapporti->txtAnalisi, "Chimica");

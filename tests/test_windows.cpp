@@ -650,6 +650,9 @@ private slots:
         QTest::newRow("a lone accent composes with its letter") << 30 << "stored" << "Caffe" << 5 << 0
                                                                << QString::fromUtf8("\u0300") << QString::fromUtf8("Caffè")
                                                                << 5 << none;
+        QTest::newRow("an accent with no letter is named on a dotted circle")
+            << 30 << "stored" << none << 0 << 0 << QString::fromUtf8("\u0301x") << "x" << 1
+            << HintNonMemorizzabile(QString::fromUtf8("\u25CC\u0301"));
         QTest::newRow("an emoji cut whole at the limit") << 4 << none << "ab" << 2 << 0 << QString::fromUtf8("c😀") << "abc"
                                                          << 3 << HintTestoTroncato(4);
         QTest::newRow("an emoji kept whole inside the room") << 5 << none << "ab" << 2 << 0

@@ -22,6 +22,13 @@ QString HintTestoTroncato(int max)
 
 namespace {
 
+// A character as a hint can show it: an accent that lost its letter on a dotted circle,
+// the usual way to write it alone (else the hint would show «»).
+QString Shown(const QString& character)
+{
+    return character.at(0).isMark() ? QChar(0x25CC) + character : character;
+}
+
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 bool IsCtrlY(const QKeyEvent* key)
@@ -169,7 +176,7 @@ QValidator::State LineInput::validate(QString& input, int& /*pos*/) const
         return Acceptable;
     QStringList hints;
     if (!change.refused.isEmpty())
-        hints << HintNonMemorizzabile(change.refused);
+        hints << HintNonMemorizzabile(Shown(change.refused));
     if (change.cut)
         hints << HintTestoTroncato(change.limit);
     if (!hints.isEmpty() && told)

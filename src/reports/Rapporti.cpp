@@ -716,7 +716,7 @@ void TfrmRapporti::FormShow()
     if (!ini.load(ProgramFolder::File(Impostazioni::FileName())))
         return;
     for (const LabKey& k : LabKeys)
-        (this->*k.edit)->setValue(ini.readString(Impostazioni::SezioneLaboratorio(), QString::fromLatin1(k.key)));
+        ShowLoadedValue(this->*k.edit, ini.readString(Impostazioni::SezioneLaboratorio(), QString::fromLatin1(k.key)));
     ini.save();
 }
 
