@@ -517,6 +517,7 @@ void TestAllegati::applyTrimsAndKeepsLongTexts()
         dlg->txtDesc01->setFocus();
         QTest::keyClicks(dlg->txtDesc01, "   Analisi di   marzo  ");
         QCOMPARE(dlg->txtDesc03->text(), longDesc);
+        QCOMPARE(dlg->txtDesc03->cursorPosition(), 0); // shown from its beginning
         dlg->txtDesc02->setFocus();
         QTest::keyClicks(dlg->txtDesc02, "   ");
         click(dlg->btnApplica);

@@ -1,5 +1,6 @@
 #include "shell/AllegaCartella.h"
 
+#include "common/CardProtocol.h"
 #include "common/core/RecordTable.h"
 #include "customers/Clienti.h"
 #include "customers/core/SchedaCliente.h"
@@ -263,7 +264,7 @@ void OpenAttachments(QWidget* cardWindow, const QString& tag)
     TEdit* fields[] = {dlg->txtFile01, dlg->txtDesc01, dlg->txtFile02, dlg->txtDesc02, dlg->txtFile03, dlg->txtDesc03};
     for (int i = 0; i < 6; ++i) {
         if (auto* l = cardWindow ? cardWindow->findChild<QLabel*>(QLatin1String(kCardLabels[i])) : nullptr)
-            fields[i]->setValue(Text::Trim(l->text()));
+            ShowLoadedValue(fields[i], Text::Trim(l->text()));
     }
     dlg->ShowModal();
     delete dlg;
