@@ -305,11 +305,35 @@ void TestPictures::staticApplicationEndsCleanly()
 {
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/exit_with_pictures"), {});
+    program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--static-application")});
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 }
 
-QTEST_MAIN(TestPictures)
+namespace {
+
+// The program staticApplicationEndsCleanly runs: its application object is static, as a
+// tool's or a test's may be; it draws pictures and ends.
+int DrawWithStaticApplication(int& argc, char* argv[])
+{
+    static QApplication app(argc, argv);
+    const QPixmap lock = Pictures::Svg(QStringLiteral("lucchetto"), QSize(32, 32));
+    const QPixmap button = Pictures::ButtonFace(QStringLiteral("ESCI"), QSize(120, 30));
+    return lock.isNull() || button.isNull() ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc > 1 && qstrcmp(argv[1], "--static-application") == 0)
+        return DrawWithStaticApplication(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestPictures test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_pictures.moc"
