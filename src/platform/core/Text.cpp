@@ -4,12 +4,8 @@ namespace Text {
 
 QString Trim(const QString& s)
 {
-    int b = 0;
-    int e = s.size();
-    while (b < e && s.at(b).unicode() <= 32)
-        ++b;
-    while (e > b && s.at(e - 1).unicode() <= 32)
-        --e;
+    const int b = SkipLeadingBlanks(s.constData(), 0, int(s.size()));
+    const int e = SkipTrailingBlanks(s.constData(), b, int(s.size()));
     return s.mid(b, e - b);
 }
 

@@ -6,6 +6,28 @@
 // ends only; case changes and case-blind comparisons touch only a-z / A-Z.
 namespace Text {
 
+// The blanks trimming removes: every code up to 32, at a text's two ends only.
+constexpr bool IsTrimmedBlank(unsigned code) { return code <= 32; }
+constexpr unsigned CodeOfUnit(QChar c) { return c.unicode(); }
+constexpr unsigned CodeOfUnit(char c) { return static_cast<unsigned char>(c); }
+constexpr unsigned CodeOfUnit(unsigned char c) { return c; }
+// Of the units [b, e) of data: where they begin once the leading blanks are dropped,
+// and where they end once the trailing ones are. Text, bytes and decoded bytes alike.
+template <typename Unit>
+int SkipLeadingBlanks(const Unit* data, int b, int e)
+{
+    while (b < e && IsTrimmedBlank(CodeOfUnit(data[b])))
+        ++b;
+    return b;
+}
+template <typename Unit>
+int SkipTrailingBlanks(const Unit* data, int b, int e)
+{
+    while (e > b && IsTrimmedBlank(CodeOfUnit(data[e - 1])))
+        --e;
+    return e;
+}
+
 QString Trim(const QString& s);
 QString UpperAZ(const QString& s);
 bool SameTextAZ(const QString& a, const QString& b);
