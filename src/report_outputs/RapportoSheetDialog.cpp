@@ -5,6 +5,7 @@
 #include "platform/core/PictureFile.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/Text.h"
+#include "reports/Logo.h"
 #include "reports/Rapporti.h"
 
 #include <QLabel>
@@ -33,7 +34,7 @@ RapportoSheetDialog::RapportoSheetDialog(QWidget* owner, Kind kind, const QStrin
 void RapportoSheetDialog::FormShow()
 {
     // Read as the logo dialog reads it, and no larger than the sheet can use.
-    const QImage logo = PictureFile::Read(ProgramFolder::File(QStringLiteral("Logo.bmp")), LogoReadSize);
+    const QImage logo = PictureFile::Read(ProgramFolder::File(LogoFileName()), LogoReadSize);
     if (!logo.isNull())
         imgLogo->setPixmap(QPixmap::fromImage(logo));
     else

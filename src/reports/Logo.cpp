@@ -20,8 +20,6 @@ TfrmLogo* frmLogo = nullptr;
 
 namespace {
 
-const QString LogoFile = QStringLiteral("Logo.bmp");
-
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
 {
     auto* b = new QPushButton(text, parent);
@@ -151,7 +149,7 @@ void TfrmLogo::takePicture(const QImage& picture)
 
 void TfrmLogo::FormShow()
 {
-    const QString path = ProgramFolder::File(LogoFile);
+    const QString path = ProgramFolder::File(LogoFileName());
     m_storedUnread = !CaricaLogo(path) && QFileInfo::exists(path);
 }
 
@@ -178,8 +176,8 @@ void TfrmLogo::btnApplicaClick()
     }
     // A logo that could not be stored is said so, and the dialog stays open with the
     // picture, so that the user may free the disk or the folder and apply again.
-    if (!SalvaLogo(imgLogo->Bitmap(), ProgramFolder::File(LogoFile))) {
-        Msg::Error(WholeFile::ErroreScrittura(LogoFile));
+    if (!SalvaLogo(imgLogo->Bitmap(), ProgramFolder::File(LogoFileName()))) {
+        Msg::Error(WholeFile::ErroreScrittura(LogoFileName()));
         return;
     }
     Close();

@@ -28,6 +28,10 @@ private:
     QImage m_view; // the picture as fitted into the area, made at the first paint
 };
 
+// The laboratory logo in the program's folder: the logo dialog writes it, the report
+// sheets read it.
+inline QString LogoFileName() { return QStringLiteral("Logo.bmp"); }
+
 // The laboratory logo dialog: shows "Logo.bmp" (or the built-in picture), lets the user
 // pick a JPEG or bitmap, blank it or go back to the built-in picture, and stores the
 // picture shown as "Logo.bmp" in the program's folder.

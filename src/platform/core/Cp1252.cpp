@@ -22,7 +22,7 @@ int CodeOf(QChar c)
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return u;
     for (int i = 0; i < 32; ++i) {
-        if (High[i] == u)
+        if (UnicodeOf80To9F[i] == u)
             return 0x80 + i;
     }
     return -1;

@@ -16,15 +16,20 @@ QString Decode(const char* bytes, int length);
 inline QString Decode(const QByteArray& b) { return Decode(b.constData(), b.size()); }
 // The code of one character, or -1 when the code page has none.
 int CodeOf(QChar c);
-// The character a byte stands for; the five codes the page leaves undefined (0x81,
-// 0x8D, 0x8F, 0x90, 0x9D) decode to the C1 control characters of the same number.
-constexpr char16_t High[32] = {
+// The Unicode of the bytes 0x80 to 0x9F, the only ones that differ from Latin-1; the
+// five codes the page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to the C1
+// control characters of the same number.
+constexpr char16_t UnicodeOf80To9F[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-constexpr char16_t ToUnicode(unsigned char b) { return (b >= 0x80 && b <= 0x9F) ? High[b - 0x80] : char16_t(b); }
+// The character a byte stands for.
+constexpr char16_t ToUnicode(unsigned char b)
+{
+    return (b >= 0x80 && b <= 0x9F) ? UnicodeOf80To9F[b - 0x80] : char16_t(b);
+}
 
 // Whether a byte stands for a control character (Text::IsControl).
 constexpr bool IsControlByte(unsigned char b) { return Text::IsControl(ToUnicode(b)); }
