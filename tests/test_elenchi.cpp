@@ -702,7 +702,7 @@ private slots:
             QCOMPARE(env->last().text, ErroreAccesso);
             QVERIFY(w->panAvvio->isVisible());
             QVERIFY(!w->panContainer->isVisible());
-            QVERIFY(w->lblAttendere->isVisible());
+            QVERIFY(!w->lblAttendere->isVisible());
             QCOMPARE(w->filterEdits.front()->text(), QStringLiteral("ross"));
             QTest::mouseClick(w->btnAnnulla, Qt::LeftButton);
             QVERIFY(!w->isVisible());

@@ -320,6 +320,29 @@ private slots:
         QCOMPARE(env->read(Year).size(), 0);
     }
 
+    // An archive that cannot be opened is reported, and the page no longer says that a
+    // search is running: it is as before the search, filters kept for another try.
+    void unopenableYearLeavesNoSearchRunning()
+    {
+        QVERIFY(QDir(env->folder()).mkdir(Year)); // a folder where the archive should be
+        withTrova([this](TfrmTrovaRapporti* w) {
+            QVERIFY(!w->lblAttendere->isVisible());
+            search(w, {{"txtCliente", "Rossi"}});
+            QCOMPARE(env->messages.size(), 1);
+            QCOMPARE(env->last().kind, Msg::Kind::Notice);
+            QCOMPARE(env->last().text, ArchiveText::ErroreAccesso);
+            QVERIFY(w->panAvvio->isVisible());
+            QVERIFY(!w->lblAttendere->isVisible());
+            QCOMPARE(w->findChild<TEdit*>("txtCliente")->text(), QStringLiteral("Rossi"));
+
+            QVERIFY(QDir(env->folder()).rmdir(Year));
+            env->write(Year, report("Rossi Mario", "7"));
+            QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+            QCOMPARE(env->messages.size(), 1);
+            QCOMPARE(shownNames(w), QStringList({"Rossi Mario"}));
+        });
+    }
+
     // ---------------------------------------------------------------------------------
     // Loading a report
 

@@ -133,8 +133,10 @@ void TSearchWindow::CercaSchede()
     lblConta->setText(QString::number(filter.nonBlank()));
 
     if (!FillList([filter](const char* record) { return filter.accepts(record); })) {
-        // The filters keep their texts; the waiting line stays until the window closes.
+        // The filters keep their texts for another try; no search runs any more, so the
+        // waiting line goes, as it is before the first search.
         ClearList();
+        lblAttendere->hide();
         Msg::Notice(ArchiveText::ErroreAccesso);
         return;
     }
