@@ -449,7 +449,7 @@ void TestAllegati::apriHandsQuotedPath_data()
     QTest::addColumn<QString>("file");
 
     QTest::newRow("blanks") << 1 << "/home/lab/Il mio PC/referto 1.pdf" << "/home/lab/Il mio PC/referto 1.pdf";
-    QTest::newRow("blanks around, trimmed") << 2 << " /srv/a b.xls\t" << "/srv/a b.xls";
+    QTest::newRow("tab and line break in the name, whole") << 2 << "/srv/a\tb\n.xls" << "/srv/a\tb\n.xls";
     QTest::newRow("shell characters stay in the name") << 3 << "/tmp/x\"; rm -rf ~; \"$(id)`id`.pdf"
                                                        << "/tmp/x\"; rm -rf ~; \"$(id)`id`.pdf";
     QTest::newRow("accented") << 1 << QString::fromUtf8("/home/lab/Città/perché.doc")
@@ -509,7 +509,7 @@ void TestAllegati::applyTrimsAndKeepsLongTexts()
     setLabels(frmRapporti, {"", "", "", "", "", longDesc});
     const QString longPath = QStringLiteral("/srv/") + QString(241, QLatin1Char('p')) + QStringLiteral(".pdf");
     QCOMPARE(longPath.size(), 250);
-    s.env.picks.push_back(TestEnv::Chosen(QStringLiteral("  /srv/con spazi.pdf \t")));
+    s.env.picks.push_back(TestEnv::Chosen(QStringLiteral("/srv/con spazi.pdf")));
     s.env.picks.push_back(TestEnv::Chosen(longPath));
     s.open([&](TfrmAllegaCartella* dlg) {
         click(dlg->btnSfoglia01);
@@ -598,16 +598,24 @@ void TestAllegati::pathsThatCannotBeStored_data()
 
     const QString dir = QStringLiteral("/srv/");
     QTest::newRow("250 characters") << dir + QString(245, QLatin1Char('a')) << true;
-    QTest::newRow("250 characters and blanks around") << QStringLiteral("  ") + dir + QString(245, QLatin1Char('a')) + " "
-                                                      << true;
+    // The record trims what it stores: a name ending in a blank would lose it.
+    QTest::newRow("blank at the end") << dir + "a.pdf " << false;
+    QTest::newRow("tab at the end") << dir + "a.pdf\t" << false;
+    // A name may hold control characters; the record keeps them byte for byte.
+    QTest::newRow("tab inside") << dir + "a\tb.pdf" << true;
+    QTest::newRow("line break inside") << dir + "a\nb.pdf" << true;
+    QTest::newRow("carriage return inside") << dir + "a\rb.pdf" << true;
+    QTest::newRow("DEL inside") << dir + "a\x7F" "b.pdf" << true;
+    QTest::newRow("C1 control 0x81 inside") << dir + QChar(0x81) + "b.pdf" << true;
+    QTest::newRow("C1 control 0x80, outside windows-1252") << dir + QChar(0x80) + "b.pdf" << false;
     QTest::newRow("251 characters") << dir + QString(246, QLatin1Char('a')) << false;
     QTest::newRow("accented and euro") << QString::fromUtf8("/srv/Città/Perché €.pdf") << true;
     QTest::newRow("outside windows-1252") << QString::fromUtf8("/srv/报告.pdf") << false;
     QTest::newRow("Polish letter") << QString::fromUtf8("/srv/Łódź.pdf") << false;
 }
 
-// A path the card record could only store cut or with '?' in it would name no file once
-// saved: it is not taken, and the user is told.
+// A path the card record could only store cut, trimmed or with '?' in it would name no
+// file once saved: it is not taken, and the user is told. Any other is taken whole.
 void TestAllegati::pathsThatCannotBeStored()
 {
     QFETCH(QString, path);
@@ -632,7 +640,7 @@ void TestAllegati::pathsThatCannotBeStored()
                                    "perché supera i 250 caratteri o contiene caratteri non ammessi.\n\nSpostare o "
                                    "rinominare il file e selezionarlo di nuovo."));
     }
-    QCOMPARE(frmRapporti->lblFile01->text(), taken ? path.trimmed() : QStringLiteral("/prima.pdf"));
+    QCOMPARE(frmRapporti->lblFile01->text(), taken ? path : QStringLiteral("/prima.pdf"));
 }
 
 void TestAllegati::tags_data()

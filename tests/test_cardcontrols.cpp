@@ -3,6 +3,8 @@
 #include "customers/Clienti.h"
 #include "customers/core/SchedaCliente.h"
 #include "platform/Controls.h"
+#include "platform/Misc.h"
+#include "platform/core/Cp1252.h"
 #include "reports/Rapporti.h"
 #include "reports/core/SchedaRapporto.h"
 #include "shell/AllegaCartella.h"
@@ -162,6 +164,8 @@ private slots:
     void saveKeepsCodePageCharacters();
     void storedControlsShownAsBlanks_data();
     void storedControlsShownAsBlanks();
+    void attachmentPathsKeptByteForByte_data();
+    void attachmentPathsKeptByteForByte();
     void mandatoryFieldsComeFirst();
     void captionsAreTheWindows_data();
     void captionsAreTheWindows();
@@ -499,6 +503,76 @@ void TestCardControls::storedControlsShownAsBlanks()
     c.press(QStringLiteral("cmdSalva"));
     QCOMPARE(c.env.last().text, ArchiveText::ModificheSalvate);
     QCOMPARE(c.env.read(c.archive).mid(f->offset, shown.size() + 1), char(shown.size()) + shown.toLatin1());
+}
+
+// A file name may hold a tab, a line break or another control character, and an old
+// record may hold such a path. The card keeps it as stored, "Apri" opens exactly that
+// file, and a Save for another change stores it again byte for byte; a file picked
+// with a control character in its name is taken whole too.
+void TestCardControls::attachmentPathsKeptByteForByte_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QByteArray>("control"); // the byte in the stored and the picked name
+    QTest::addColumn<QString>("other"); // the field changed before Save
+    const QList<QPair<const char*, QByteArray>> bytes = {
+        {"TAB", "\t"}, {"LF", "\n"}, {"CR", "\r"}, {"DEL", "\x7F"}, {"0x81", "\x81"}, {"0x9D", "\x9D"},
+    };
+    const QList<QPair<const char*, const char*>> windows = {
+        {"clienti", "Cliente"}, {"parametri", "Analisi"}, {"rapporti", "Campione"}};
+    for (const auto& [window, other] : windows) {
+        for (const auto& [name, byte] : bytes)
+            QTest::addRow("%s, %s", window, name) << QString::fromLatin1(window) << byte << QString::fromLatin1(other);
+    }
+}
+
+void TestCardControls::attachmentPathsKeptByteForByte()
+{
+    QFETCH(QString, window);
+    QFETCH(QByteArray, control);
+    QFETCH(QString, other);
+    AnyCard c(window);
+    const FieldDef* file02 = c.table->find(QStringLiteral("File02"));
+    const FieldDef* file03 = c.table->find(QStringLiteral("File03"));
+    const QByteArray stored = "/srv/lab/referto" + control + "2026.pdf";
+    const QString storedPath = Cp1252::Decode(stored);
+    const QString picked = QStringLiteral("/srv/lab/foto\tpozzo") + Cp1252::Decode(control) + QStringLiteral("1.jpg");
+    c.env.write(c.archive, RecordBytes(*c.table, c.stored, {{"File02", char(stored.size()) + stored}}));
+    c.show();
+    c.press(QStringLiteral("cmdPrimo"));
+    QCOMPARE(c.text(file02->control), storedPath);
+
+    bool ran = false;
+    c.env.picks.push_back(TestEnv::Chosen(picked));
+    c.env.dialogs.push_back([&](QDialog* d) {
+        auto* dlg = qobject_cast<TfrmAllegaCartella*>(d);
+        QVERIFY(dlg);
+        ran = true;
+        QCOMPARE(dlg->txtFile02->text(), storedPath);
+        click(dlg->btnApri02);
+        click(dlg->btnSfoglia03);
+        QCOMPARE(dlg->txtFile03->text(), picked);
+        click(dlg->btnApplica);
+    });
+    c.press(QStringLiteral("cmdFile"));
+    QVERIFY(ran);
+    QVERIFY(c.env.messages.isEmpty());
+    QCOMPARE(c.env.opened, QStringList({QLatin1Char('"') + storedPath + QLatin1Char('"')}));
+    QCOMPARE(TMisc::UrlFor(c.env.opened.first()).toLocalFile(), storedPath);
+
+    // Another field changed, as a user does, then saved.
+    const FieldDef* changed = c.table->find(other);
+    QVERIFY(changed);
+    auto* edit = c.find<QLineEdit>(changed->control);
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, " bis");
+    c.press(QStringLiteral("cmdSalva"));
+    QCOMPARE(c.env.last().text, ArchiveText::ModificheSalvate);
+    const QByteArray record = c.env.read(c.archive);
+    QCOMPARE(record.mid(changed->offset + 1, record.at(changed->offset)), (c.stored.value(other) + " bis").toLatin1());
+    QCOMPARE(record.mid(file02->offset, stored.size() + 1), char(stored.size()) + stored);
+    const QByteArray pickedBytes = Cp1252::Encode(picked);
+    QCOMPARE(record.mid(file03->offset, pickedBytes.size() + 1), char(pickedBytes.size()) + pickedBytes);
 }
 
 // An empty mandatory field is reported first, with its own message as before.

@@ -13,11 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-void ShowLoadedValue(TEdit* edit, const QString& value)
+void ShowLoadedValue(TEdit* edit, const QString& value, FieldKind kind)
 {
     // One line, as every list and sheet shows it: a control character an old record
-    // holds (a line break, a tab) is a blank, and Save stores what is shown.
-    edit->setValue(Text::ControlsAsBlanks(value));
+    // holds (a line break, a tab) is a blank, and Save stores what is shown. A path names
+    // its file only as it is: kept whole (the edit draws a line break as a blank).
+    edit->setValue(kind == FieldKind::Path ? value : Text::ControlsAsBlanks(value));
     // QLineEdit leaves the caret after a text it is given, showing its end.
     edit->setCursorPosition(0);
 }
@@ -95,7 +96,7 @@ void CardProtocol::setValue(const FieldDef& f, const QString& v)
 {
     QWidget* w = control(f);
     if (auto* edit = qobject_cast<TEdit*>(w)) {
-        ShowLoadedValue(edit, v);
+        ShowLoadedValue(edit, v, f.kind);
     } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
         line->setText(Text::ControlsAsBlanks(v));
     } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
@@ -105,7 +106,8 @@ void CardProtocol::setValue(const FieldDef& f, const QString& v)
         else if (v == QLatin1String("No"))
             box->setChecked(false);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setText(Text::ControlsAsBlanks(v));
+        // A path names a file only as it is; the other hidden texts are read by a person.
+        label->setText(f.kind == FieldKind::Path ? v : Text::ControlsAsBlanks(v));
     }
 }
 
@@ -324,7 +326,7 @@ bool CardProtocol::checkMandatory()
 bool CardProtocol::checkStorable()
 {
     for (const FieldDef& f : m_table.fields()) {
-        if (f.kind != FieldKind::Text)
+        if (f.kind == FieldKind::Flag)
             continue;
         const QString warning = unstorable(f, value(f));
         if (warning.isEmpty())

@@ -13,9 +13,9 @@ class QLabel;
 class QWidget;
 class TEdit;
 
-// A value read from a record or a file: set whole, a control character as a blank, and
-// shown from its beginning when it is longer than the edit.
-void ShowLoadedValue(TEdit* edit, const QString& value);
+// A value read from a record or a file: set whole, a control character as a blank (a
+// path as it is), and shown from its beginning when it is longer than the edit.
+void ShowLoadedValue(TEdit* edit, const QString& value, FieldKind kind = FieldKind::Text);
 // Copies a record's field into the window's edit of that name as loading does (the
 // imports into another window's card).
 void ImportField(QWidget* window, const RecordTable& table, const char* record, const QString& field,

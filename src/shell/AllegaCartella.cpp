@@ -22,16 +22,17 @@
 #include <QPushButton>
 
 #include <iterator>
+#include <limits>
 
 TfrmAllegaCartella* frmAllegaCartella = nullptr;
 
 namespace {
 
-// Names of a card window's hidden attachment labels, in the order they are written.
+// Names of a card window's hidden attachment labels, in the order they are written, and
+// what each holds.
 const char* const kCardLabels[] = {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03", "lblDesc03"};
-
-// Room of a path in a card record (a short string field of 250 windows-1252 characters).
-const int kPathCapacity = 250;
+const FieldKind kCardKinds[] = {FieldKind::Path, FieldKind::Text, FieldKind::Path,
+                                FieldKind::Text, FieldKind::Path, FieldKind::Text};
 
 QString twoDigits(int index) { return QStringLiteral("%1").arg(index, 2, 10, QLatin1Char('0')); }
 
@@ -158,17 +159,19 @@ TfrmAllegaCartella::Slot TfrmAllegaCartella::slot(int index) const
     }
 }
 
-bool TfrmAllegaCartella::Storable(const QString& path)
+bool TfrmAllegaCartella::Storable(const QString& path, int capacity)
 {
-    const QString p = Text::Trim(path);
-    return p.size() <= kPathCapacity && Cp1252::FirstUnencodable(p) < 0;
+    // The record trims what it stores: blanks or control characters at the ends would be
+    // dropped from a name that holds them.
+    return path == Text::Trim(path) && path.size() <= capacity && Cp1252::FirstUnencodable(path) < 0;
 }
 
-QString TfrmAllegaCartella::PercorsoNonAmmesso()
+QString TfrmAllegaCartella::PercorsoNonAmmesso(int capacity)
 {
     return QString::fromUtf8("Attenzione: il percorso del file selezionato non può essere salvato nella scheda perché "
-                             "supera i 250 caratteri o contiene caratteri non ammessi.\n\nSpostare o rinominare il "
-                             "file e selezionarlo di nuovo.");
+                             "supera i %1 caratteri o contiene caratteri non ammessi.\n\nSpostare o rinominare il "
+                             "file e selezionarlo di nuovo.")
+        .arg(capacity);
 }
 
 namespace {
@@ -191,9 +194,24 @@ Card cardFor(const QString& tag)
     return {};
 }
 
+// The record field behind one of a card window's attachment labels ("lblFile02" is
+// File02), or none when the tag names no card.
+const FieldDef* attachmentField(const QString& tag, const char* label)
+{
+    const RecordTable* table = cardFor(tag).table;
+    return table ? table->find(QLatin1String(label).mid(3)) : nullptr;
+}
+
 } // namespace
 
 QWidget* TfrmAllegaCartella::CardWindowFor(const QString& tag) { return cardFor(tag).window; }
+
+int TfrmAllegaCartella::pathCapacity(int index) const
+{
+    // With no card to apply to, nothing is stored and nothing limits the path.
+    const FieldDef* f = attachmentField(lblMemory->text(), kCardLabels[2 * (index - 1)]);
+    return f ? f->capacity : std::numeric_limits<int>::max();
+}
 
 void TfrmAllegaCartella::txtFileChange(int index)
 {
@@ -209,9 +227,11 @@ void TfrmAllegaCartella::btnSfogliaClick(int index)
                                                              QStringLiteral("Tutti i file (*.*)"));
         if (!path)
             return;
-        if (!Storable(*path)) {
-            // Saved cut or with '?' in place of a character, the path would name no file.
-            Msg::Warning(PercorsoNonAmmesso());
+        const int capacity = pathCapacity(index);
+        if (!Storable(*path, capacity)) {
+            // Saved cut, trimmed or with '?' in place of a character, the path would name
+            // no file.
+            Msg::Warning(PercorsoNonAmmesso(capacity));
             return;
         }
         s.file->setValue(*path);
@@ -252,19 +272,15 @@ void OpenAttachments(QWidget* cardWindow, const QString& tag)
 {
     auto* dlg = new TfrmAllegaCartella(cardWindow);
     dlg->lblMemory->setText(tag);
-    // A description is typed into the record of the card it is applied to: no more than
-    // its field holds.
-    if (const RecordTable* table = cardFor(tag).table) {
-        TEdit* descriptions[] = {dlg->txtDesc01, dlg->txtDesc02, dlg->txtDesc03};
-        for (int i = 0; i < 3; ++i) {
-            if (const FieldDef* f = table->find(QStringLiteral("Desc0%1").arg(i + 1)))
-                descriptions[i]->setTypedLimit(f->capacity);
-        }
-    }
     TEdit* fields[] = {dlg->txtFile01, dlg->txtDesc01, dlg->txtFile02, dlg->txtDesc02, dlg->txtFile03, dlg->txtDesc03};
     for (int i = 0; i < 6; ++i) {
+        // A description is typed into the record of the card it is applied to: no more
+        // than its field holds. A path is never typed.
+        const FieldDef* f = attachmentField(tag, kCardLabels[i]);
+        if (f && kCardKinds[i] == FieldKind::Text)
+            fields[i]->setTypedLimit(f->capacity);
         if (auto* l = cardWindow ? cardWindow->findChild<QLabel*>(QLatin1String(kCardLabels[i])) : nullptr)
-            ShowLoadedValue(fields[i], Text::Trim(l->text()));
+            ShowLoadedValue(fields[i], Text::Trim(l->text()), kCardKinds[i]);
     }
     dlg->ShowModal();
     delete dlg;

@@ -54,10 +54,11 @@ public:
 
     // The card window whose attachment labels a caller tag names, or none.
     static QWidget* CardWindowFor(const QString& tag);
-    // Whether a chosen path fits a card record whole (trimmed, at most 250 characters,
-    // all of them in windows-1252); the warning shown for one that does not.
-    static bool Storable(const QString& path);
-    static QString PercorsoNonAmmesso();
+    // Whether a chosen path fits a card record's field of that capacity byte for byte (no
+    // blanks at its ends, no more characters than the field holds, all of them in
+    // windows-1252); the warning shown for one that does not.
+    static bool Storable(const QString& path, int capacity);
+    static QString PercorsoNonAmmesso(int capacity);
 
 private:
     struct Slot {
@@ -70,6 +71,8 @@ private:
     void buildSlot(int index, QFrame*& band, QLabel*& pathCaption, TEdit*& file, TPicture*& erase,
                    QPushButton*& browse, QPushButton*& open, QLabel*& descCaption, TEdit*& desc);
     Slot slot(int index) const;
+    // Room of a slot's path in the record of the card the caller tag names.
+    int pathCapacity(int index) const;
 
     void txtFileChange(int index);
     void btnSfogliaClick(int index);

@@ -18,7 +18,9 @@ extern const QString DuplicaNonSalvata;
 extern const QString DuplicaFatta;
 } // namespace ArchiveText
 
-enum class FieldKind { Text, Flag };
+// A Path names a file: it is kept, stored and opened byte for byte, never read through
+// the rule that shows a control character as a blank (a file name may hold a tab).
+enum class FieldKind { Text, Flag, Path };
 
 // One field of a record: its name, the control that shows it, where it lies, and the
 // caption the window shows beside it (what a message calls the field).
@@ -62,15 +64,18 @@ inline QString RowCaption(const QString& heading, int row)
 #define LABRIVO_FIELD(Record, Field, Control, Caption) \
     FieldDef { QStringLiteral(#Field), QStringLiteral(Control), int(offsetof(Record, Field)), \
                decltype(Record::Field)::capacity, FieldKind::Text, QString::fromUtf8(Caption) }
+#define LABRIVO_PATH(Record, Field, Control, Caption) \
+    FieldDef { QStringLiteral(#Field), QStringLiteral(Control), int(offsetof(Record, Field)), \
+               decltype(Record::Field)::capacity, FieldKind::Path, QString::fromUtf8(Caption) }
 #define LABRIVO_FLAG(Record, Field, Control, Caption) \
     FieldDef { QStringLiteral(#Field), QStringLiteral(Control), int(offsetof(Record, Field)), 2, FieldKind::Flag, \
                QString::fromUtf8(Caption) }
 // The six attachment fields every card record ends with, captioned as the attachments
 // dialog shows them.
 #define LABRIVO_ATTACHMENTS(Record) \
-    LABRIVO_FIELD(Record, File01, "lblFile01", "Percorso 1° file allegato"), \
-    LABRIVO_FIELD(Record, File02, "lblFile02", "Percorso 2° file allegato"), \
-    LABRIVO_FIELD(Record, File03, "lblFile03", "Percorso 3° file allegato"), \
+    LABRIVO_PATH(Record, File01, "lblFile01", "Percorso 1° file allegato"), \
+    LABRIVO_PATH(Record, File02, "lblFile02", "Percorso 2° file allegato"), \
+    LABRIVO_PATH(Record, File03, "lblFile03", "Percorso 3° file allegato"), \
     LABRIVO_FIELD(Record, Desc01, "lblDesc01", "Descrizione 1° file allegato"), \
     LABRIVO_FIELD(Record, Desc02, "lblDesc02", "Descrizione 2° file allegato"), \
     LABRIVO_FIELD(Record, Desc03, "lblDesc03", "Descrizione 3° file allegato")
