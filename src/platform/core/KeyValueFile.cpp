@@ -13,7 +13,7 @@
 namespace {
 
 // The text in the encoding the byte-order mark names; none when the bytes are no text
-// in it (a NUL, as UTF-16 without a mark has, or broken UTF-16).
+// in it (a NUL, as UTF-16 without a mark has, or broken UTF-16: an odd length, a half pair).
 std::optional<QString> decode(const QByteArray& raw)
 {
     QString text;
@@ -22,7 +22,7 @@ std::optional<QString> decode(const QByteArray& raw)
         QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                              QStringDecoder::Flag::Stateless);
         text = utf16.decode(QByteArrayView(raw).sliced(2));
-        if (utf16.hasError() || raw.size() % 2 != 0)
+        if (utf16.hasError() || raw.size() % 2 != 0 || !text.isValidUtf16())
             return std::nullopt;
     } else {
         const QByteArrayView bytes = raw.startsWith("\xEF\xBB\xBF") ? QByteArrayView(raw).sliced(3) : QByteArrayView(raw);
