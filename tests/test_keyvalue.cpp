@@ -26,14 +26,10 @@ QStringList entries(const TestEnv& env)
     return QDir(env.folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
 }
 
+// The text's UTF-16 bytes, without a byte-order mark.
 QByteArray utf16(const QString& text, bool little)
 {
-    QByteArray bytes;
-    for (QChar c : text) {
-        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
-        bytes.append(little ? low : high).append(little ? high : low);
-    }
-    return bytes;
+    return QStringEncoder(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE).encode(text);
 }
 
 } // namespace

@@ -55,14 +55,10 @@ const QString OtherEditorsSettings = QString::fromUtf8("[Laboratorio]\r\nDenomin
                                                        "Responsabile=Dott.ssa Rossi\r\n"
                                                        "[Numerazione Rapporti]\r\nInizio=40\r\n");
 
+// The text's UTF-16 bytes, without a byte-order mark.
 QByteArray utf16(const QString& text, bool little)
 {
-    QByteArray bytes;
-    for (QChar c : text) {
-        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
-        bytes.append(little ? low : high).append(little ? high : low);
-    }
-    return bytes;
+    return QStringEncoder(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE).encode(text);
 }
 
 QString focusName()
