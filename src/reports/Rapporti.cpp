@@ -725,7 +725,8 @@ void TfrmRapporti::FormClose()
 {
     KeyValueFile ini;
     // A file that cannot be read is not overwritten: its other sections would be lost.
-    // Data that could not be stored are told; the window closes all the same.
+    // Data that could not be stored are told (of a file that is no text, once in a run);
+    // the window closes all the same.
     if (!SettingsFile::Load(ini)) {
         if (!ini.notText())
             Msg::Error(WholeFile::ErroreScrittura(Impostazioni::FileName()));

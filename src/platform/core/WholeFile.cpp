@@ -85,8 +85,12 @@ bool Write(const QString& path, const std::function<bool(QIODevice&)>& writer)
         file.cancelWriting();
         return false;
     }
-    // The rename itself is on the disk once the folder is.
-    return file.commit() && FileSync::Folder(QFileInfo(path).absolutePath());
+    if (!file.commit())
+        return false;
+    // The rename itself is on the disk once the folder is (the link's target's folder,
+    // where the file is a link: the new file took the target's place).
+    const QString placed = QFileInfo(path).canonicalFilePath();
+    return FileSync::Folder(QFileInfo(placed.isEmpty() ? path : placed).absolutePath());
 }
 
 QString ErroreScrittura(const QString& fileName)
