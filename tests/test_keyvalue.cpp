@@ -232,6 +232,65 @@ private slots:
         QCOMPARE(entries(env), QStringList({"Labrivo.ini"}));
     }
 
+    // The content is compared with the file's as the writer puts it out, piece by piece:
+    // whatever agrees and wherever they part, the file ends up holding exactly the new
+    // content, and a file that agreed to the end is not written at all.
+    void writesExactlyTheNewContent_data()
+    {
+        QTest::addColumn<QByteArray>("old"); // null: no file
+        QTest::addColumn<QByteArray>("now");
+        QTest::addColumn<int>("piece"); // the writer's write size
+        QTest::addColumn<bool>("locked");
+        QByteArray big(3 << 20, '\0');
+        for (int i = 0; i < big.size(); ++i)
+            big[i] = char('a' + i % 23);
+        QByteArray changed = big;
+        changed[(5 << 19) + 7] = '#';
+        for (bool locked : {false, true}) {
+            const char* where = locked ? ", in place" : "";
+            QTest::addRow("the same%s", where) << big << big << 4096 << locked;
+            QTest::addRow("differs past the first MiB%s", where) << big << changed << 1000 << locked;
+            QTest::addRow("differs, one write%s", where) << big << changed << changed.size() << locked;
+            QTest::addRow("the old one's beginning%s", where) << big << big.left((2 << 20) + 5) << 4096 << locked;
+            QTest::addRow("the old one and more%s", where) << big.left(1 << 20) << big << 3000 << locked;
+            QTest::addRow("empty%s", where) << big << QByteArray("") << 1 << locked;
+        }
+        QTest::newRow("empty, no file yet") << QByteArray() << QByteArray("") << 1 << false;
+    }
+    void writesExactlyTheNewContent()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(QByteArray, now);
+        QFETCH(int, piece);
+        QFETCH(bool, locked);
+        if (locked && geteuid() != 0)
+            QSKIP("taking an unprivileged user's role needs root");
+        TestEnv env;
+        if (!old.isNull()) {
+            env.write("Clienti.xls", old);
+            QVERIFY(env.backdate("Clienti.xls"));
+        }
+        bool written = false;
+        {
+            std::unique_ptr<NoNewFiles> lock;
+            if (locked) {
+                lock = std::make_unique<NoNewFiles>(env.folder(), QStringList {"Clienti.xls"});
+                QVERIFY(lock->active());
+            }
+            written = WholeFile::Write(env.file("Clienti.xls"), [&](QIODevice& f) {
+                for (int at = 0; at < now.size(); at += piece) {
+                    if (f.write(now.mid(at, piece)) != qMin(piece, int(now.size()) - at))
+                        return false;
+                }
+                return true;
+            });
+        }
+        QVERIFY(written);
+        QVERIFY(env.read("Clienti.xls") == now);
+        QCOMPARE(env.modified("Clienti.xls") == TestEnv::LongAgo, !old.isNull() && old == now);
+        QCOMPARE(entries(env), QStringList({"Clienti.xls"}));
+    }
+
     // Bytes that are no text in the encoding the file names: nothing is read, and the
     // file is never written over with what was made of it.
     void notTextIsNeverWrittenOver_data()
