@@ -341,7 +341,8 @@ private slots:
         QTest::newRow("beside, synced") << false << never << 3000 << true << QByteArray("new") << QByteArray("fd");
         QTest::newRow("beside, file's sync fails") << false << 1 << 3000 << false << QByteArray("old") << QByteArray();
         // The new file is in place, but whether its name will survive a power cut is not known.
-        QTest::newRow("beside, folder's sync fails") << false << 2 << 3000 << false << QByteArray("new") << QByteArray();
+        QTest::newRow("beside, folder's sync fails")
+            << false << 2 << 3000 << false << QByteArray("new") << QByteArray();
         QTest::newRow("in place, synced") << true << never << 3000 << true << QByteArray("new") << QByteArray("f");
         QTest::newRow("in place longer, sync fails") << true << 1 << 3000 << false << QByteArray("old") << QByteArray();
         QTest::newRow("in place shorter, sync fails") << true << 1 << 500 << false << QByteArray("old") << QByteArray();

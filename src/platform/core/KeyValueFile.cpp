@@ -25,7 +25,8 @@ std::optional<QString> decode(const QByteArray& raw)
         if (utf16.hasError() || raw.size() % 2 != 0 || !text.isValidUtf16())
             return std::nullopt;
     } else {
-        const QByteArrayView bytes = raw.startsWith("\xEF\xBB\xBF") ? QByteArrayView(raw).sliced(3) : QByteArrayView(raw);
+        const QByteArrayView bytes
+            = raw.startsWith("\xEF\xBB\xBF") ? QByteArrayView(raw).sliced(3) : QByteArrayView(raw);
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         text = utf8.decode(bytes);
         // A file saved by hand in the old 8-bit code page keeps its accented letters.
