@@ -2,8 +2,9 @@
 
 // The archive commands of a card window (New, Save as a new card, Save over a card,
 // First, Last, Next, Previous) on dense archives, with the window shown, beside the
-// floor measured in the same run on the same file: one record read with plain
-// open/pread/close.
+// floors measured in the same run on the same file: one record read with plain
+// open/pread/close, and for the saves one record written and put on the disk with plain
+// open/pwrite/fdatasync/close (over the middle record, or behind the last).
 //
 // Every timed command is checked: the messages it showed, the number on the card,
 // every control against the record it must show, the archive's size and the bytes a
@@ -196,6 +197,44 @@ inline void BM_Floor_ReadOneRecord(benchmark::State& state)
         Bench::Fail(state, QStringLiteral("the floor read another record"));
 }
 
+// Floor of a save: one record written with open/pwrite/fdatasync/close, the middle
+// record's own bytes over it, or a new record behind the last (cut off again, untimed).
+inline void FloorWrite(benchmark::State& state, bool append)
+{
+    const int size = g_card.table->size();
+    const QString& path = Archive(state);
+    const QByteArray file = QFile::encodeName(path);
+    const int64_t n = Records(state);
+    const int64_t at = append ? n + 1 : Middle(state);
+    const QByteArray record = g_maker->make(Middle(state));
+    for (auto _ : state) {
+        const int fd = ::open(file.constData(), O_RDWR);
+        const bool ok = fd >= 0 && ::pwrite(fd, record.constData(), size_t(size), off_t(at - 1) * size) == size
+            && ::fdatasync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!ok) {
+            Bench::Fail(state, QStringLiteral("the floor's write failed"));
+            break;
+        }
+        if (append) {
+            state.PauseTiming();
+            const bool cut = FileSize(path) == (n + 1) * size && QFile::resize(path, n * size);
+            state.ResumeTiming();
+            if (!cut) {
+                Bench::Fail(state, QStringLiteral("the floor's record was not appended"));
+                break;
+            }
+        }
+    }
+    QByteArray written;
+    if (!state.error_occurred() && (!ReadRecord(path, Middle(state), written) || written != record))
+        Bench::Fail(state, QStringLiteral("the floor wrote another record"));
+}
+
+inline void BM_Floor_WriteOneRecord(benchmark::State& state) { FloorWrite(state, false); }
+inline void BM_Floor_AppendOneRecord(benchmark::State& state) { FloorWrite(state, true); }
+
 inline void BM_Nuovo(benchmark::State& state)
 {
     Open(state);
@@ -338,6 +377,8 @@ inline void Register(const std::vector<int64_t>& sizes)
 {
     for (auto [name, fn] : std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>{
              {"BM_Floor_ReadOneRecord", BM_Floor_ReadOneRecord},
+             {"BM_Floor_WriteOneRecord", BM_Floor_WriteOneRecord},
+             {"BM_Floor_AppendOneRecord", BM_Floor_AppendOneRecord},
              {"BM_Nuovo", BM_Nuovo},
              {"BM_SalvaAppend", BM_SalvaAppend},
              {"BM_SalvaOverwrite", BM_SalvaOverwrite},
@@ -352,7 +393,7 @@ inline void Register(const std::vector<int64_t>& sizes)
         b->Unit(benchmark::kMicrosecond)->Apply(Bench::Repeated);
         // A fixed count: the untimed checks and reloads around each command would
         // otherwise stretch the run many times over.
-        if (fn != BM_Floor_ReadOneRecord)
+        if (fn != BM_Floor_ReadOneRecord && fn != BM_Floor_WriteOneRecord)
             b->Iterations(300);
     }
 }

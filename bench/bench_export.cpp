@@ -4,7 +4,9 @@
 //   - showing the grid (window made, archive read into the grid's model, first paint)
 //     beside reading the same archive once in 1 MiB blocks; memory as the process's
 //     growth while the grid is shown, and its peak, against the archive's size;
-//   - writing the spreadsheet file beside writing the same bytes to a file at once.
+//   - writing the spreadsheet file beside writing the same bytes to a file at once and
+//     putting them on the disk (fdatasync); the file is removed before each export, so
+//     that every one writes it anew (an unchanged file is not written again).
 //   - the report search (no filter, and the number filter "4") and the undelivered list
 //     on the 20,000 reports, each beside a read of the same archive just before it.
 // Every timed result is checked: the grid's row count and its last row's cells, the
@@ -92,7 +94,8 @@ int64_t readOnce(const Case& c)
     return got < 0 ? -1 : total;
 }
 
-// Writes the bytes to a file of their own at once; false when not all were written.
+// Writes the bytes to a file of their own at once and puts them on the disk; false when
+// not all were written.
 bool writeOnce(const QString& path, const QByteArray& bytes)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -105,7 +108,8 @@ bool writeOnce(const QString& path, const QByteArray& bytes)
             break;
         done += w;
     }
-    return ::close(fd) == 0 && done == bytes.size();
+    const bool synced = done == bytes.size() && ::fdatasync(fd) == 0;
+    return ::close(fd) == 0 && synced;
 }
 
 // Why the grid is not the archive's, or empty when it is.
@@ -209,6 +213,10 @@ void BM_Export(benchmark::State& state)
         }
         g_questions = 0;
         g_notices = 0;
+        if (QFile::exists(c.file) && !QFile::remove(c.file)) {
+            Bench::Fail(state, QStringLiteral("cannot remove the last export"));
+            break;
+        }
         state.ResumeTiming();
         const Clock::time_point e0 = Clock::now();
         w->cmdEsportaClick();
@@ -234,7 +242,7 @@ void BM_Export(benchmark::State& state)
     state.counters["file_MB"] = double(c.exported.size()) / 1e6;
 }
 
-// The same bytes written to a file at once (one write), then closed.
+// The same bytes written to a file at once (one write), synced, then closed.
 void BM_Floor_WriteOnce(benchmark::State& state)
 {
     const Case& c = of(state);

@@ -2,6 +2,7 @@
 
 #include "platform/core/KeyValueFile.h"
 #include "platform/core/WholeFile.h"
+#include "support/FailingSync.h"
 #include "support/FileSizeLimit.h"
 #include "support/NoNewFiles.h"
 #include "support/TestEnv.h"
@@ -23,6 +24,12 @@ bool writeWhole(const QString& path, const QByteArray& bytes)
 QStringList entries(const TestEnv& env)
 {
     return QDir(env.folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+}
+
+// The text's UTF-16 bytes, without a byte-order mark.
+QByteArray utf16(const QString& text, bool little)
+{
+    return QStringEncoder(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE).encode(text);
 }
 
 } // namespace
@@ -195,9 +202,17 @@ private slots:
     }
 
     // Written back as it was read: the file is not touched, so a full disk cannot harm it
-    // (neither can a folder that takes no new file, see the windows' tests).
+    // (neither can a folder that takes no new file, see the windows' tests). The same
+    // holds for every file written whole (a logo, a PDF, an export).
+    void unchangedFileIsNotWritten_data()
+    {
+        QTest::addColumn<bool>("settings");
+        QTest::newRow("settings") << true;
+        QTest::newRow("any file written whole") << false;
+    }
     void unchangedFileIsNotWritten()
     {
+        QFETCH(bool, settings);
         TestEnv env;
         const QByteArray old = BOM + "[Laboratorio]\nDenominazione=Alfa\n\n";
         env.write("Labrivo.ini", old);
@@ -208,11 +223,159 @@ private slots:
         {
             FileSizeLimit full(0);
             QVERIFY(full.active());
-            QVERIFY(ini.save());
+            FailingSync sync(FailingSync::Never);
+            QVERIFY(settings ? ini.save() : writeWhole(env.file("Labrivo.ini"), old));
+            QCOMPARE(sync.synced(), QByteArray());
         }
         QCOMPARE(env.read("Labrivo.ini"), old);
         QCOMPARE(env.modified("Labrivo.ini"), TestEnv::LongAgo);
         QCOMPARE(entries(env), QStringList({"Labrivo.ini"}));
+    }
+
+    // The content is compared with the file's as the writer puts it out, piece by piece:
+    // whatever agrees and wherever they part, the file ends up holding exactly the new
+    // content, and a file that agreed to the end is not written at all.
+    void writesExactlyTheNewContent_data()
+    {
+        QTest::addColumn<QByteArray>("old"); // null: no file
+        QTest::addColumn<QByteArray>("now");
+        QTest::addColumn<int>("piece"); // the writer's write size
+        QTest::addColumn<bool>("locked");
+        QByteArray big(3 << 20, '\0');
+        for (int i = 0; i < big.size(); ++i)
+            big[i] = char('a' + i % 23);
+        QByteArray changed = big;
+        changed[(5 << 19) + 7] = '#';
+        for (bool locked : {false, true}) {
+            const char* where = locked ? ", in place" : "";
+            QTest::addRow("the same%s", where) << big << big << 4096 << locked;
+            QTest::addRow("differs past the first MiB%s", where) << big << changed << 1000 << locked;
+            QTest::addRow("differs, one write%s", where) << big << changed << changed.size() << locked;
+            QTest::addRow("the old one's beginning%s", where) << big << big.left((2 << 20) + 5) << 4096 << locked;
+            QTest::addRow("the old one and more%s", where) << big.left(1 << 20) << big << 3000 << locked;
+            QTest::addRow("empty%s", where) << big << QByteArray("") << 1 << locked;
+        }
+        QTest::newRow("empty, no file yet") << QByteArray() << QByteArray("") << 1 << false;
+    }
+    void writesExactlyTheNewContent()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(QByteArray, now);
+        QFETCH(int, piece);
+        QFETCH(bool, locked);
+        if (locked && geteuid() != 0)
+            QSKIP("taking an unprivileged user's role needs root");
+        TestEnv env;
+        if (!old.isNull()) {
+            env.write("Clienti.xls", old);
+            QVERIFY(env.backdate("Clienti.xls"));
+        }
+        bool written = false;
+        {
+            std::unique_ptr<NoNewFiles> lock;
+            if (locked) {
+                lock = std::make_unique<NoNewFiles>(env.folder(), QStringList {"Clienti.xls"});
+                QVERIFY(lock->active());
+            }
+            written = WholeFile::Write(env.file("Clienti.xls"), [&](QIODevice& f) {
+                for (int at = 0; at < now.size(); at += piece) {
+                    if (f.write(now.mid(at, piece)) != qMin(piece, int(now.size()) - at))
+                        return false;
+                }
+                return true;
+            });
+        }
+        QVERIFY(written);
+        QVERIFY(env.read("Clienti.xls") == now);
+        QCOMPARE(env.modified("Clienti.xls") == TestEnv::LongAgo, !old.isNull() && old == now);
+        QCOMPARE(entries(env), QStringList({"Clienti.xls"}));
+    }
+
+    // Bytes that are no text in the encoding the file names: nothing is read, and the
+    // file is never written over with what was made of it.
+    void notTextIsNeverWrittenOver_data()
+    {
+        const QString text = QString::fromUtf8("[Numerazione Rapporti]\r\nInizio=40\r\n");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("UTF-16 LE without a mark") << utf16(text, true);
+        QTest::newRow("UTF-16 BE without a mark") << utf16(text, false);
+        QTest::newRow("NUL in UTF-8") << BOM + QByteArray("[Numerazione Rapporti]\nInizio=4\0000\n", 34);
+        QTest::newRow("UTF-16 LE, odd length") << "\xFF\xFE" + utf16(text, true) + "\n";
+        QTest::newRow("UTF-16 BE, broken pair") << "\xFE\xFF" + utf16(text, false) + QByteArray::fromHex("d83d0041");
+        QTest::newRow("UTF-16 LE holding NUL") << "\xFF\xFE" + utf16(text, true) + QByteArray(2, '\0');
+    }
+    void notTextIsNeverWrittenOver()
+    {
+        QFETCH(QByteArray, bytes);
+        TestEnv env;
+        env.write("Labrivo.ini", bytes);
+        KeyValueFile ini;
+        QVERIFY(!ini.load(env.file("Labrivo.ini")));
+        QVERIFY(ini.notText());
+        QCOMPARE(ini.readString("Numerazione Rapporti", "Inizio"), QString());
+        ini.writeString("Numerazione Rapporti", "Inizio", "40");
+        QVERIFY(!ini.save());
+        QCOMPARE(env.read("Labrivo.ini"), bytes);
+        QCOMPARE(entries(env), QStringList({"Labrivo.ini"}));
+
+        // Once it reads as text again, it is written as usual.
+        env.write("Labrivo.ini", "[Numerazione Rapporti]\nInizio=40\n");
+        QVERIFY(ini.load(env.file("Labrivo.ini")));
+        QVERIFY(!ini.notText());
+        QVERIFY(ini.save());
+        QCOMPARE(env.read("Labrivo.ini"), BOM + "[Numerazione Rapporti]\nInizio=40\n\n");
+    }
+
+    // The disk cannot confirm the new bytes (the sync fails): the write is a failed one,
+    // and the old file stays as it was, beside a locked folder's too. A write reported
+    // done was synced, the folder after the rename too.
+    void writeReachesTheDisk_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<int>("failFrom"); // the first sync that fails
+        QTest::addColumn<int>("newSize");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QByteArray>("kept"); // what the file holds after it
+        QTest::addColumn<QByteArray>("synced"); // of a write done
+        const int never = FailingSync::Never;
+        QTest::newRow("beside, synced") << false << never << 3000 << true << QByteArray("new") << QByteArray("fd");
+        QTest::newRow("beside, file's sync fails") << false << 1 << 3000 << false << QByteArray("old") << QByteArray();
+        // The new file is in place, but whether its name will survive a power cut is not known.
+        QTest::newRow("beside, folder's sync fails")
+            << false << 2 << 3000 << false << QByteArray("new") << QByteArray();
+        QTest::newRow("in place, synced") << true << never << 3000 << true << QByteArray("new") << QByteArray("f");
+        QTest::newRow("in place longer, sync fails") << true << 1 << 3000 << false << QByteArray("old") << QByteArray();
+        QTest::newRow("in place shorter, sync fails") << true << 1 << 500 << false << QByteArray("old") << QByteArray();
+    }
+    void writeReachesTheDisk()
+    {
+        QFETCH(bool, locked);
+        QFETCH(int, failFrom);
+        QFETCH(int, newSize);
+        QFETCH(bool, written);
+        QFETCH(QByteArray, kept);
+        QFETCH(QByteArray, synced);
+        if (locked && geteuid() != 0)
+            QSKIP("taking an unprivileged user's role needs root");
+        TestEnv env;
+        const QByteArray old(1000, 'o');
+        const QByteArray now(newSize, 'n');
+        env.write("Logo.bmp", old);
+        bool result = false;
+        {
+            std::unique_ptr<NoNewFiles> lock;
+            if (locked) {
+                lock = std::make_unique<NoNewFiles>(env.folder(), QStringList {"Logo.bmp"});
+                QVERIFY(lock->active());
+            }
+            FailingSync sync(failFrom);
+            result = writeWhole(env.file("Logo.bmp"), now);
+            if (written)
+                QCOMPARE(sync.synced(), synced);
+        }
+        QCOMPARE(result, written);
+        QCOMPARE(env.read("Logo.bmp"), kept == "new" ? now : old);
+        QCOMPARE(entries(env), QStringList({"Logo.bmp"}));
     }
 
     // A folder that takes no new file, a disk that fills up part way through the

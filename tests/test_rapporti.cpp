@@ -5,9 +5,11 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/ShortString.h"
+#include "reports/Numerazione.h"
 #include "reports/Rapporti.h"
 #include "reports/core/SchedaRapporto.h"
 #include "shell/Avvio.h"
+#include "support/FailingSync.h"
 #include "support/FileSizeLimit.h"
 #include "support/NoNewFiles.h"
 #include "support/Paste.h"
@@ -47,6 +49,17 @@ QByteArray field(const QByteArray& file, int record, int offset, int size)
 }
 
 QByteArray shortStr(const QByteArray& text) { return char(text.size()) + text; }
+
+// The settings another editor saved: the laboratory's name, its manager, the start number.
+const QString OtherEditorsSettings = QString::fromUtf8("[Laboratorio]\r\nDenominazione=Lab Acque Forlì\r\n"
+                                                       "Responsabile=Dott.ssa Rossi\r\n"
+                                                       "[Numerazione Rapporti]\r\nInizio=40\r\n");
+
+// The text's UTF-16 bytes, without a byte-order mark.
+QByteArray utf16(const QString& text, bool little)
+{
+    return QStringEncoder(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE).encode(text);
+}
 
 QString focusName()
 {
@@ -116,6 +129,11 @@ private slots:
     void nuovoFailuresLeaveCard();
     void unwritableSettingsStillWork();
     void readingTheSettingsWritesNothing();
+    void settingsInAnotherEncoding_data();
+    void settingsInAnotherEncoding();
+    void settingsThatAreNoText();
+    void saveNotOnTheDiskIsAFailure_data();
+    void saveNotOnTheDiskIsAFailure();
     void mandatoryFieldsInOrder_data();
     void mandatoryFieldsInOrder();
     void saveAppendsThenOverwrites();
@@ -426,6 +444,126 @@ void TestRapporti::readingTheSettingsWritesNothing()
     QVERIFY(s.env.messages.isEmpty());
     QCOMPARE(s.env.read(Ini), ini);
     QCOMPARE(s.env.modified(Ini), TestEnv::LongAgo);
+}
+
+// A settings file saved by another editor in its own encoding, named by its byte-order
+// mark: read as it is, and written back in the program's own format, values kept.
+void TestRapporti::settingsInAnotherEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray le = "\xFF\xFE" + utf16(OtherEditorsSettings, true);
+    QCOMPARE(le.size(), 222);
+    QTest::newRow("UTF-16 LE") << le;
+    QTest::newRow("UTF-16 BE") << "\xFE\xFF" + utf16(OtherEditorsSettings, false);
+    QTest::newRow("UTF-8") << Bom + OtherEditorsSettings.toUtf8();
+}
+
+void TestRapporti::settingsInAnotherEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    Session s;
+    s.env.write(Ini, bytes);
+    s.show();
+    QCOMPARE(frmRapporti->txtLaboratorio->text(), QString::fromUtf8("Lab Acque Forlì"));
+    QCOMPARE(frmRapporti->txtResponsabile->text(), QStringLiteral("Dott.ssa Rossi"));
+    const QByteArray written = Bom
+        + "[Laboratorio]\nDenominazione=Lab Acque Forl\xC3\xAC\nResponsabile=Dott.ssa Rossi\n\n"
+          "[Numerazione Rapporti]\nInizio=40\n\n";
+    QCOMPARE(s.env.read(Ini), written);
+    click(frmRapporti->cmdNuovo);
+    QCOMPARE(frmRapporti->txtNumRap->text(), QStringLiteral("40"));
+    QVERIFY(s.env.messages.isEmpty());
+    QCOMPARE(s.env.read(Ini), written);
+}
+
+// A settings file that is no text (UTF-16 without its mark): the windows go on with
+// nothing read, tell it once, and never write over it; the numbering dialog's Apply,
+// which would write it, is refused with the same warning.
+void TestRapporti::settingsThatAreNoText()
+{
+    Session s;
+    const QByteArray bytes = utf16(OtherEditorsSettings, true);
+    s.env.write(Ini, bytes);
+    const QString warning = QString::fromUtf8(
+        "Attenzione: il file \"Labrivo.ini\" non è leggibile come testo.\n\r\n\r"
+        "Il file viene lasciato com'è: le impostazioni modificate non verranno salvate.");
+    s.show();
+    QCOMPARE(s.env.messages.size(), 1);
+    QCOMPARE(s.env.last().kind, Msg::Kind::Warning);
+    QCOMPARE(s.env.last().text, warning);
+    QCOMPARE(frmRapporti->txtLaboratorio->text(), QString());
+
+    click(frmRapporti->cmdNuovo);
+    QCOMPARE(frmRapporti->txtNumRap->text(), QStringLiteral("1"));
+    s.env.dialogs.push_back([&](QDialog* d) {
+        auto* dlg = qobject_cast<TfrmNumerazione*>(d);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->txtInizio->text(), QStringLiteral("1"));
+        QCOMPARE(s.env.messages.size(), 1);
+        dlg->txtInizio->setText(QStringLiteral("40"));
+        click(dlg->btnApplica);
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(s.env.messages.size(), 2);
+        QCOMPARE(s.env.last().text, warning);
+        click(dlg->btnAnnulla);
+    });
+    click(frmRapporti->cmdNumerazione);
+    QVERIFY(s.env.dialogs.empty());
+
+    frmRapporti->txtLaboratorio->setText(QStringLiteral("Lab"));
+    click(frmRapporti->cmdEsci);
+    QVERIFY(frmAvvio->isVisible());
+    s.show();
+    click(frmRapporti->cmdNuovo);
+    QCOMPARE(s.env.messages.size(), 2);
+    QCOMPARE(s.env.read(Ini), bytes);
+    QCOMPARE(QDir(s.env.folder()).entryList(QDir::Files | QDir::Hidden), QStringList({Archive, Ini}));
+}
+
+// A Save whose record the disk cannot confirm (the sync fails) is a failed Save: the
+// user is told as for any failed write, never "inserita", and the archive keeps its bytes.
+void TestRapporti::saveNotOnTheDiskIsAFailure_data()
+{
+    QTest::addColumn<bool>("append");
+    QTest::newRow("new card") << true;
+    QTest::newRow("over a card") << false;
+}
+
+void TestRapporti::saveNotOnTheDiskIsAFailure()
+{
+    QFETCH(bool, append);
+    Session s;
+    const QByteArray archive = report({{"Cliente", "Uno"}}) + report({{"Cliente", "Due"}});
+    s.env.write(Archive, archive);
+    s.show();
+    if (append)
+        click(frmRapporti->cmdNuovo);
+    else
+        click(frmRapporti->cmdPrimo);
+    s.fillMandatory();
+    frmRapporti->txtNumRap->setText(QStringLiteral("3"));
+    frmRapporti->txtData->setText(QStringLiteral("15/03/2026"));
+    frmRapporti->txtCliente->setText(QStringLiteral("Tre"));
+    s.env.clearMessages();
+    {
+        FailingSync sync;
+        click(frmRapporti->cmdSalva);
+    }
+    QCOMPARE(s.env.messages.size(), 1);
+    QCOMPARE(s.env.last().kind, Msg::Kind::Error);
+    QCOMPARE(s.env.last().text, ArchiveText::ErroreAccesso);
+    QCOMPARE(frmRapporti->lblPosizione->text(), append ? QString() : QStringLiteral("1"));
+    QCOMPARE(s.env.read(Archive), archive);
+
+    // The disk confirms it: saved.
+    s.env.clearMessages();
+    {
+        FailingSync sync(FailingSync::Never);
+        click(frmRapporti->cmdSalva);
+        QCOMPARE(sync.synced(), QByteArray("f"));
+    }
+    QCOMPARE(s.env.last().text, append ? ArchiveText::SchedaInserita : ArchiveText::ModificheSalvate);
+    QCOMPARE(s.env.read(Archive).size(), (append ? 3 : 2) * S);
 }
 
 void TestRapporti::mandatoryFieldsInOrder_data()

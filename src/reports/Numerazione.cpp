@@ -5,9 +5,9 @@
 #include "platform/Pictures.h"
 #include "platform/core/Fonts.h"
 #include "platform/core/KeyValueFile.h"
-#include "platform/core/ProgramFolder.h"
 #include "platform/core/Text.h"
 #include "platform/core/WholeFile.h"
+#include "reports/SettingsFile.h"
 #include "reports/core/Impostazioni.h"
 #include "reports/core/Numerazione.h"
 
@@ -132,7 +132,7 @@ void TfrmNumerazione::FormShow()
 {
     KeyValueFile ini;
     // An unreadable file is neither shown nor written back over.
-    if (ini.load(ProgramFolder::File(Impostazioni::FileName()))) {
+    if (SettingsFile::Load(ini)) {
         if (isRapporti(lblMemory)) {
             setInizio(ini.readString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveInizio()));
             chkTipo->setChecked(ini.readString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveAnnoSolare())
@@ -166,8 +166,9 @@ void TfrmNumerazione::btnApplicaClick()
     // A file that cannot be read is not written over (its other sections would be lost);
     // either failure is told, and the dialog stays open.
     KeyValueFile ini;
-    if (!ini.load(ProgramFolder::File(Impostazioni::FileName()))) {
-        Msg::Error(WholeFile::ErroreScrittura(Impostazioni::FileName()));
+    if (!SettingsFile::Load(ini, true)) {
+        if (!ini.notText())
+            Msg::Error(WholeFile::ErroreScrittura(Impostazioni::FileName()));
         return;
     }
     if (isRapporti(lblMemory)) {

@@ -8,7 +8,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Fonts.h"
 #include "platform/core/KeyValueFile.h"
-#include "platform/core/ProgramFolder.h"
 #include "platform/core/Text.h"
 #include "platform/core/WholeFile.h"
 #include "report_outputs/AnteprimaRap.h"
@@ -18,6 +17,7 @@
 #include "report_outputs/TrovaRapporti.h"
 #include "reports/Logo.h"
 #include "reports/Numerazione.h"
+#include "reports/SettingsFile.h"
 #include "reports/core/GuidaRapporti.h"
 #include "reports/core/Impostazioni.h"
 #include "reports/core/SchedaRapporto.h"
@@ -663,7 +663,8 @@ void TfrmRapporti::subNuovoRecord()
 void TfrmRapporti::cmdNuovoClick()
 {
     KeyValueFile ini;
-    if (!ini.load(ProgramFolder::File(Impostazioni::FileName()))) {
+    // A file that is no text numbers from the start, as a missing one does.
+    if (!SettingsFile::Load(ini) && !ini.notText()) {
         Msg::Error(ArchiveText::ErroreAccesso);
         return;
     }
@@ -713,7 +714,7 @@ void TfrmRapporti::FormShow()
 {
     subNuovoRecord();
     KeyValueFile ini;
-    if (!ini.load(ProgramFolder::File(Impostazioni::FileName())))
+    if (!SettingsFile::Load(ini))
         return;
     for (const LabKey& k : LabKeys)
         ShowLoadedValue(this->*k.edit, ini.readString(Impostazioni::SezioneLaboratorio(), QString::fromLatin1(k.key)));
@@ -724,9 +725,11 @@ void TfrmRapporti::FormClose()
 {
     KeyValueFile ini;
     // A file that cannot be read is not overwritten: its other sections would be lost.
-    // Data that could not be stored are told; the window closes all the same.
-    if (!ini.load(ProgramFolder::File(Impostazioni::FileName()))) {
-        Msg::Error(WholeFile::ErroreScrittura(Impostazioni::FileName()));
+    // Data that could not be stored are told (of a file that is no text, once in a run);
+    // the window closes all the same.
+    if (!SettingsFile::Load(ini)) {
+        if (!ini.notText())
+            Msg::Error(WholeFile::ErroreScrittura(Impostazioni::FileName()));
     } else {
         for (const LabKey& k : LabKeys)
             ini.writeString(Impostazioni::SezioneLaboratorio(), QString::fromLatin1(k.key),

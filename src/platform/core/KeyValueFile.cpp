@@ -8,18 +8,33 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace {
 
-QString decode(const QByteArray& raw)
+// The text in the encoding the byte-order mark names; none when the bytes are no text
+// in it (a NUL, as UTF-16 without a mark has, or broken UTF-16: an odd length, a half pair).
+std::optional<QString> decode(const QByteArray& raw)
 {
-    QByteArray bytes = raw;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    // A file saved by hand in the old 8-bit code page keeps its accented letters.
-    if (utf8.hasError())
-        text = Cp1252::Decode(bytes);
+    QString text;
+    if (raw.startsWith("\xFF\xFE") || raw.startsWith("\xFE\xFF")) {
+        const bool little = raw.at(0) == '\xFF';
+        QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        text = utf16.decode(QByteArrayView(raw).sliced(2));
+        if (utf16.hasError() || raw.size() % 2 != 0 || !text.isValidUtf16())
+            return std::nullopt;
+    } else {
+        const QByteArrayView bytes
+            = raw.startsWith("\xEF\xBB\xBF") ? QByteArrayView(raw).sliced(3) : QByteArrayView(raw);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = utf8.decode(bytes);
+        // A file saved by hand in the old 8-bit code page keeps its accented letters.
+        if (utf8.hasError())
+            text = Cp1252::Decode(bytes.data(), int(bytes.size()));
+    }
+    if (text.contains(QChar(0)))
+        return std::nullopt;
     return text;
 }
 
@@ -29,6 +44,7 @@ bool KeyValueFile::load(const QString& path)
 {
     m_path = path;
     m_sections.clear();
+    m_notText = false;
     QFileInfo info(path);
     if (!info.exists())
         return !info.isSymLink(); // a dangling link is as good as missing
@@ -40,7 +56,12 @@ bool KeyValueFile::load(const QString& path)
     const QByteArray raw = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return false;
-    parse(decode(raw));
+    const std::optional<QString> text = decode(raw);
+    if (!text) {
+        m_notText = true;
+        return false;
+    }
+    parse(*text);
     return true;
 }
 
@@ -132,13 +153,16 @@ QByteArray KeyValueFile::serialize() const
 
 bool KeyValueFile::save() const
 {
-    if (QFileInfo(m_path).isDir())
+    // What could not be read as text is never replaced by what was made of it.
+    if (m_notText || QFileInfo(m_path).isDir())
         return false;
     const QByteArray bytes = serialize();
-    // A file read and written back unchanged is not touched: a full disk or a folder
-    // that takes no new file cannot harm it then.
-    QFile current(m_path);
-    if (current.open(QIODevice::ReadOnly) && current.size() == bytes.size() && current.readAll() == bytes)
-        return true;
     return WholeFile::Write(m_path, [&](QIODevice& f) { return f.write(bytes) == bytes.size(); });
+}
+
+QString KeyValueFile::NotTextWarning(const QString& fileName)
+{
+    return QStringLiteral("Attenzione: il file \"%1\" non è leggibile come testo.\n\r\n\r"
+                          "Il file viene lasciato com'è: le impostazioni modificate non verranno salvate.")
+        .arg(fileName);
 }

@@ -4,14 +4,20 @@
 #include <QStringList>
 #include <vector>
 
-// The key-value (INI) file of the password and settings files: loaded whole, written
-// whole and atomically as UTF-8 with a byte-order mark. Sections and keys keep their
-// order; names match ignoring the case of a-z; entries we do not know survive.
+// The key-value (INI) file of the password and settings files: read in the encoding its
+// byte-order mark names (UTF-8, UTF-16 LE or BE; without one UTF-8, or windows-1252 where
+// that fails), written whole and atomically as UTF-8 with a byte-order mark. Sections and
+// keys keep their order; names match ignoring the case of a-z; entries we do not know survive.
 class KeyValueFile {
 public:
     // Loads the file; a missing file loads as empty. False when it exists but cannot
-    // be read (a folder in its place, no rights).
+    // be read (a folder in its place, no rights) or is not text (see notText()).
     bool load(const QString& path);
+    // The last load found bytes that are no text (NUL bytes, as UTF-16 without a mark
+    // has): it loaded as empty, and save() will not write over the file.
+    bool notText() const { return m_notText; }
+    // The warning for such a file, naming it ("Labrivo.ini").
+    static QString NotTextWarning(const QString& fileName);
 
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue = QString()) const;
@@ -20,7 +26,7 @@ public:
     void writeString(const QString& section, const QString& key, const QString& value);
 
     // Writes the whole file (see WholeFile::Write): a failed write leaves the old file as
-    // it was. A file that already holds these bytes is not written. False on failure.
+    // it was. False on failure, and for a file that loaded as no text.
     bool save() const;
     // The bytes save() writes.
     QByteArray serialize() const;
@@ -43,4 +49,5 @@ private:
 
     QString m_path;
     std::vector<Section> m_sections;
+    bool m_notText = false;
 };

@@ -1,5 +1,7 @@
 #include "platform/core/RecordFile.h"
 
+#include "platform/core/FileSync.h"
+
 #include <QFileInfo>
 
 bool RecordFile::open(const QString& path)
@@ -33,11 +35,25 @@ bool RecordFile::write(qint64 n, const char* buffer)
     if (!m_file.isOpen() || n < 1 || n > count() + 1)
         return false;
     const qint64 oldSize = m_file.size();
-    bool ok = m_file.seek((n - 1) * m_size)
-        && m_file.write(buffer, m_size) == m_size
-        && m_file.flush();
-    if (!ok && m_file.size() > oldSize)
-        m_file.resize(oldSize);
+    const qint64 at = (n - 1) * m_size;
+    // The bytes the record replaces (an incomplete last record's too), put back when
+    // the new ones cannot be made to stay.
+    QByteArray old;
+    if (at < oldSize) {
+        if (!m_file.seek(at))
+            return false;
+        old = m_file.read(qMin<qint64>(m_size, oldSize - at));
+        if (old.size() != qMin<qint64>(m_size, oldSize - at))
+            return false;
+    }
+    const bool ok = m_file.seek(at) && m_file.write(buffer, m_size) == m_size && FileSync::Data(m_file);
+    if (!ok) {
+        if (!old.isEmpty() && m_file.seek(at))
+            m_file.write(old);
+        if (m_file.size() > oldSize)
+            m_file.resize(oldSize);
+        FileSync::Data(m_file);
+    }
     return ok;
 }
 

@@ -17,8 +17,9 @@ public:
     qint64 count() const;
     // Reads record n (1..count) into buffer (recordSize bytes).
     bool read(qint64 n, char* buffer);
-    // Writes buffer as record n (1..count + 1) with one write, checked and flushed.
-    // A failed write that grew the file is cut back, so no half record stays behind.
+    // Writes buffer as record n (1..count + 1) with one write, checked and synced to the
+    // disk before it returns true. A failed write or sync puts the old bytes back and cuts
+    // a grown file back, so no half record stays behind.
     bool write(qint64 n, const char* buffer);
     void close();
 
