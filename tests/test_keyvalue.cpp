@@ -442,6 +442,28 @@ private slots:
         QCOMPARE(entries(env), QStringList({"Clienti.xls"}));
     }
 
+    // A folder the user may write in but not list (mode 0333): the new file's bytes are on
+    // the disk and its entry cannot be synced from outside; the write stands and is said so.
+    void unreadableFolderStillWrites()
+    {
+        if (geteuid() != 0)
+            QSKIP("taking another user's role needs root");
+        TestEnv env;
+        env.write("Clienti.xls", "earlier export");
+        const QByteArray dir = QFile::encodeName(env.folder());
+        const QByteArray file = QFile::encodeName(env.file("Clienti.xls"));
+        QCOMPARE(chown(dir.constData(), NoNewFiles::Nobody, NoNewFiles::Nobody), 0);
+        QCOMPARE(chmod(dir.constData(), 0333), 0);
+        QCOMPARE(chown(file.constData(), NoNewFiles::Nobody, NoNewFiles::Nobody), 0);
+        QCOMPARE(seteuid(NoNewFiles::Nobody), 0);
+        const bool written = writeWhole(env.file("Clienti.xls"), "new export");
+        QCOMPARE(seteuid(0), 0);
+        QCOMPARE(chmod(dir.constData(), 0755), 0);
+        QVERIFY(written);
+        QCOMPARE(env.read("Clienti.xls"), QByteArray("new export"));
+        QCOMPARE(entries(env), QStringList({"Clienti.xls"}));
+    }
+
     // A locked-down installation: the folder takes no new file, its files take writes.
     // The existing file is written in place; a file that is not there cannot be made.
     void lockedFolder_data()

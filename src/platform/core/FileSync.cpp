@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileDevice>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -33,10 +34,13 @@ bool Data(QFileDevice& file)
 
 bool Folder(const QString& path)
 {
+    // The file's own bytes are already on the disk; what is left is the folder's entry.
+    // A folder the user may write but not read, or a file system that cannot sync a
+    // folder, gives no way to do more: the write stands. A disk that fails does not.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    const bool ok = sync(fd) == 0;
+        return true;
+    const bool ok = sync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
     ::close(fd);
     return ok;
 }
