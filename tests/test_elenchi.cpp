@@ -1,6 +1,7 @@
 #include <QtTest>
 
-#include "common/core/Elenco.h"
+#include "common/core/ListRows.h"
+#include "common/core/RowOrder.h"
 #include "common/core/Riepilogo.h"
 #include "customers/Clienti.h"
 #include "customers/Ricontatta.h"

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -28,6 +29,21 @@ QString LeggiCampo(const char* field, int capacity);
 void ScriviFlag(char* field, bool checked);
 // true for exactly "Sì", false for exactly "No", nothing for any other value.
 std::optional<bool> LeggiFlag(const char* field);
+
+// The stored bytes of a field with codes <= 32 removed at both ends, which is what
+// trimming the decoded text removes: only bytes 0x00-0x20 decode to them.
+inline void TrimmedBytes(const char* field, int capacity, const unsigned char*& begin, int& length)
+{
+    const auto* text = reinterpret_cast<const unsigned char*>(field + 1);
+    int b = 0;
+    int e = std::min<int>(static_cast<unsigned char>(field[0]), capacity);
+    while (b < e && text[b] <= 32)
+        ++b;
+    while (e > b && text[e - 1] <= 32)
+        --e;
+    begin = text + b;
+    length = e - b;
+}
 
 template <int C>
 void Scrivi(ShortStr<C>& f, const QString& text) { ScriviCampo(reinterpret_cast<char*>(&f), C, text); }
