@@ -10,6 +10,7 @@
 #include "customers/core/SchedaCliente.h"
 #include "platform/Controls.h"
 #include "platform/ReportOutput.h"
+#include "platform/core/Cp1252.h"
 #include "reports/Rapporti.h"
 #include "reports/core/SchedaRapporto.h"
 #include "shell/Avvio.h"
@@ -370,15 +371,17 @@ private slots:
         // Equal once trimmed, letter case counting: the last listed one.
         QCOMPARE(last, (QList<qint64>{5, 5, 4, 2, 4}));
 
-        // Without leading blanks, twins are found among their neighbours.
+        // Without leading blanks, twins are found among their neighbours, trailing
+        // blanks aside.
         ListRows plain;
         const QStringList texts{"Beta", "ROSSI  Tel. 1", "Alfa", "rossi  Tel. 1", "ROSSI  Tel. 1", "Rossi  Tel. 1",
-                                "ROSSI  Tel. 1", "Zeta"};
+                                "ROSSI  Tel. 1", "Zeta", "Gamma  ", "Gamma!", "Gamma", "GAMMA ", "Gamma "};
         for (int i = 0; i < texts.size(); ++i)
             plain.add(texts[i], i + 1);
         plain.finish();
         QMap<QString, qint64> want{{"Alfa", 3}, {"Beta", 1}, {"ROSSI  Tel. 1", 7}, {"rossi  Tel. 1", 4},
-                                   {"Rossi  Tel. 1", 6}, {"Zeta", 8}};
+                                   {"Rossi  Tel. 1", 6}, {"Zeta", 8}, {"Gamma  ", 13}, {"Gamma!", 10},
+                                   {"Gamma", 13}, {"GAMMA ", 12}, {"Gamma ", 13}};
         for (int i = 0; i < plain.size(); ++i)
             QCOMPARE(plain.lastRecordOf(i), want.value(plain.text(i)));
     }
@@ -800,6 +803,35 @@ private slots:
         CheckEveryControl(frmClienti, clienti(), second);
         QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("4"));
         QCOMPARE(changes, 1);
+    }
+
+    // A row's last column ending in a stored control character shows it as a trailing
+    // blank: that row and the same row without it are twins once trimmed, and a
+    // double click on either loads the last listed of them.
+    void twinEndingInAControlCharacterIsATwin_data()
+    {
+        QTest::addColumn<int>("byte");
+        for (int b : {0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D})
+            QTest::newRow(qPrintable(QStringLiteral("%1").arg(b, 2, 16))) << b;
+    }
+    void twinEndingInAControlCharacterIsATwin()
+    {
+        QFETCH(int, byte);
+        const QString control = Cp1252::Decode(QByteArray(1, char(byte)));
+        auto twin = [](const char* titles, const QString& questions) {
+            return customer({{"Cliente", "Rossi"}, {"Questioni", questions}, {"Ricontatta", Si}, {"Titoli", titles}});
+        };
+        const QByteArray first = twin("Primo gemello", "Da richiamare" + control);
+        QCOMPARE(first.count(char(byte)), 1); // stored as it is: trimming keeps it
+        env->write(Archive, first + twin("Secondo gemello", "Da richiamare"));
+        withRicontatta([](TfrmRicontatta* w) {
+            const QStringList rows = shownRows(w);
+            QCOMPARE(rows.size(), 2);
+            QCOMPARE(rows[1], rows[0] + " ");
+            doubleClickRow(w, 1);
+        });
+        QCOMPARE(frmClienti->txtTitoli->text(), QStringLiteral("Secondo gemello"));
+        QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("2"));
     }
 
     void archiveChangedUnderTheList()

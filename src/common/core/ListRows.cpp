@@ -2,6 +2,7 @@
 
 #include "common/core/RowOrder.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/Text.h"
 
 #include <new>
 #include <string.h>
@@ -197,29 +198,37 @@ qint64 ListRows::lastRecordOf(int i) const
     const unsigned char* text = bytes(row);
     qint64 last = row.record;
     if (!m_leadingBlanks) {
-        // With no row beginning with a blank, two rows equal once trimmed are equal
-        // whole (the columns before the last have fixed widths and the last ends with
-        // a character): such twins lie next to each other, among the rows that only
-        // letter case tells apart.
+        // With no row beginning with a blank, the twins of a row are its text trimmed
+        // at the end followed by nothing or by blanks (a control character at the end
+        // of the last column shows as one). In list order they lie among the
+        // neighbours that begin with that text, letter case aside, and before the
+        // first of those that goes on with a character.
+        const int n = Text::SkipTrailingBlanks(text, 0, int(row.length));
         const auto& rank = Elenco::ByteRanks();
-        auto sameOrder = [&](const Row& r) {
-            if (r.prefix != row.prefix || r.length != row.length)
+        auto begins = [&](const Row& r) {
+            if (int(r.length) < n)
                 return false;
             const unsigned char* t = bytes(r);
-            for (quint32 k = 0; k < r.length; ++k) {
+            for (int k = 0; k < n; ++k) {
                 if (rank[t[k]] != rank[text[k]])
                     return false;
             }
             return true;
         };
         auto visit = [&](const Row& r) {
-            if (r.record > last && std::memcmp(bytes(r), text, row.length) == 0)
+            const unsigned char* t = bytes(r);
+            if (r.record > last && std::memcmp(t, text, size_t(n)) == 0
+                && Text::SkipTrailingBlanks(t, n, int(r.length)) == n)
                 last = r.record;
         };
-        for (size_t j = size_t(i); j-- > 0 && sameOrder(m_rows[j]);)
+        for (size_t j = size_t(i); j-- > 0 && begins(m_rows[j]);)
             visit(m_rows[j]);
-        for (size_t j = size_t(i) + 1; j < m_rows.size() && sameOrder(m_rows[j]); ++j)
-            visit(m_rows[j]);
+        for (size_t j = size_t(i) + 1; j < m_rows.size() && begins(m_rows[j]); ++j) {
+            const Row& r = m_rows[j];
+            if (int(r.length) > n && !Text::IsTrimmedBlank(bytes(r)[n]))
+                break;
+            visit(r);
+        }
         return last;
     }
     // Rows with leading blanks: a twin may have other ones, and lie anywhere.
