@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr unsigned char FoldUpByte(unsigned char c) { return (c >= 'a' && c <= 'z') ? (c - 32) : c; }
-
 std::array<quint64, 2> Prefix(const unsigned char* bytes, quint32 length)
 {
     const auto& rank = Elenco::ByteRanks();
@@ -26,12 +24,8 @@ std::array<quint64, 2> Prefix(const unsigned char* bytes, quint32 length)
 
 std::string_view Trimmed(const unsigned char* bytes, quint32 length)
 {
-    quint32 b = 0;
-    quint32 e = length;
-    while (b < e && bytes[b] <= 32)
-        ++b;
-    while (e > b && bytes[e - 1] <= 32)
-        --e;
+    const int b = Text::SkipLeadingBlanks(bytes, 0, int(length));
+    const int e = Text::SkipTrailingBlanks(bytes, b, int(length));
     return std::string_view(reinterpret_cast<const char*>(bytes) + b, e - b);
 }
 
@@ -91,7 +85,7 @@ void ListRows::added(qsizetype start)
     r.offset = quint32(start);
     r.length = quint32(m_text.size - size_t(start));
     r.prefix = Prefix(bytes(r), r.length);
-    if (r.length == 0 || static_cast<unsigned char>(m_text.data[start]) <= 32)
+    if (r.length == 0 || Text::IsTrimmedBlank(static_cast<unsigned char>(m_text.data[start])))
         m_leadingBlanks = true;
     r.record = 0;
     m_rows.push_back(r);
@@ -252,7 +246,7 @@ bool ListRows::contains(int i, const QString& key) const
             const int code = Cp1252::CodeOf(c);
             if (code < 0)
                 m_lastKeyPossible = false;
-            m_lastKeyBytes.append(char(FoldUpByte(static_cast<unsigned char>(code < 0 ? 0 : code))));
+            m_lastKeyBytes.append(char(Text::UpperAZOf(static_cast<unsigned char>(code < 0 ? 0 : code))));
         }
     }
     if (!m_lastKeyPossible)
@@ -261,7 +255,7 @@ bool ListRows::contains(int i, const QString& key) const
     if (size_t(m_folded.size()) != m_text.size) {
         m_folded = QByteArray(m_text.data, qsizetype(m_text.size));
         for (char& c : m_folded)
-            c = char(FoldUpByte(static_cast<unsigned char>(c)));
+            c = char(Text::UpperAZOf(static_cast<unsigned char>(c)));
     }
     const Row& r = m_rows[size_t(i)];
     return ::memmem(m_folded.constData() + r.offset, r.length, m_lastKeyBytes.constData(),

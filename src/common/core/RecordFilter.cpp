@@ -6,12 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr unsigned char FoldDown(unsigned char c) { return (c >= 'A' && c <= 'Z') ? (c + 32) : c; }
-
-} // namespace
-
 RecordFilter::RecordFilter(const std::vector<Filter>& filters)
 {
     for (const Filter& f : filters) {
@@ -28,7 +22,7 @@ RecordFilter::RecordFilter(const std::vector<Filter>& filters)
                 p.possible = false;
                 break;
             }
-            p.bytes.append(char(FoldDown(static_cast<unsigned char>(Cp1252::ShownByte[size_t(code)]))));
+            p.bytes.append(char(Text::UpperAZOf(static_cast<unsigned char>(Cp1252::ShownByte[size_t(code)]))));
         }
         m_filters.push_back(std::move(p));
     }
@@ -49,12 +43,12 @@ bool RecordFilter::accepts(const char* record) const
         // A field is searched as the list shows it, a control character as a blank.
         unsigned suspect = 0;
         for (int i = 0; i < length; ++i) {
-            folded[i] = FoldDown(text[i]);
+            folded[i] = Text::UpperAZOf(text[i]);
             suspect |= unsigned(Cp1252::MaybeControlByte(text[i]));
         }
         if (suspect) {
             for (int i = 0; i < length; ++i)
-                folded[i] = FoldDown(static_cast<unsigned char>(Cp1252::ShownByte[text[i]]));
+                folded[i] = Text::UpperAZOf(static_cast<unsigned char>(Cp1252::ShownByte[text[i]]));
         }
         const auto* key = reinterpret_cast<const unsigned char*>(p.bytes.constData());
         if (std::search(folded, folded + length, key, key + need) == folded + length)

@@ -5,21 +5,14 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr char16_t FoldUp(char16_t c) { return (c >= 'a' && c <= 'z') ? char16_t(c - 32) : c; }
-constexpr char16_t FoldLower(char16_t c) { return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c; }
-
-} // namespace
-
 namespace Elenco {
 
 bool Precedes(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = FoldUp(a[i].unicode());
-        const char16_t y = FoldUp(b[i].unicode());
+        const char16_t x = Text::UpperAZOf(a[i].unicode());
+        const char16_t y = Text::UpperAZOf(b[i].unicode());
         if (x != y)
             return x < y;
     }
@@ -37,7 +30,7 @@ const std::array<quint8, 256>& ByteRanks()
         const QString page = Cp1252::Decode(all, 256);
         std::array<char16_t, 256> folded {};
         for (int b = 0; b < 256; ++b)
-            folded[size_t(b)] = FoldUp(page.at(b).unicode());
+            folded[size_t(b)] = Text::UpperAZOf(page.at(b).unicode());
         std::array<char16_t, 256> sorted = folded;
         std::sort(sorted.begin(), sorted.end());
         auto end = std::unique(sorted.begin(), sorted.end());
@@ -59,9 +52,7 @@ FindResult TrovaInElenco(int count, int selected, const QString& typed, QString&
     }
     r.selection = (selected < 0 || selected >= count) ? 0 : selected;
     // Only A-Z are folded; blanks stay, so a key ending in a blank wants a blank there.
-    QString key = typed;
-    for (QChar& c : key)
-        c = QChar(FoldLower(c.unicode()));
+    const QString key = Text::LowerAZ(typed);
     const QString search = SortKey(key);
     auto holds = [&](int i) { return !search.isEmpty() && contains(i, search); };
 

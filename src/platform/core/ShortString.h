@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Text.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -30,17 +32,15 @@ void ScriviFlag(char* field, bool checked);
 // true for exactly "Sì", false for exactly "No", nothing for any other value.
 std::optional<bool> LeggiFlag(const char* field);
 
-// The stored bytes of a field with codes <= 32 removed at both ends, which is what
-// trimming the decoded text removes: only bytes 0x00-0x20 decode to them.
+// The stored bytes of a field with the blanks trimming drops removed at both ends,
+// which is what trimming the decoded text removes: only bytes 0x00-0x20 decode to
+// them. No allocation: list fills and searches read every record.
 inline void TrimmedBytes(const char* field, int capacity, const unsigned char*& begin, int& length)
 {
     const auto* text = reinterpret_cast<const unsigned char*>(field + 1);
-    int b = 0;
-    int e = std::min<int>(static_cast<unsigned char>(field[0]), capacity);
-    while (b < e && text[b] <= 32)
-        ++b;
-    while (e > b && text[e - 1] <= 32)
-        --e;
+    const int stored = std::min<int>(static_cast<unsigned char>(field[0]), capacity);
+    const int b = Text::SkipLeadingBlanks(text, 0, stored);
+    const int e = Text::SkipTrailingBlanks(text, b, stored);
     begin = text + b;
     length = e - b;
 }
