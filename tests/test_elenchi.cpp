@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/ReportOutput.h"
 #include "platform/core/Cp1252.h"
+#include "report_outputs/TrovaRapporti.h"
 #include "reports/Rapporti.h"
 #include "reports/core/SchedaRapporto.h"
 #include "shell/Avvio.h"
@@ -31,6 +32,7 @@
 namespace {
 
 const QString Archive = QStringLiteral("Clienti.pro");
+const QString Year = QStringLiteral("2015.rap");
 const QString Si = QString::fromUtf8("Sì");
 const QString ErroreAccesso = QString::fromUtf8(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
@@ -168,8 +170,20 @@ class TestElenchi : public QObject {
         ApriTrovaClienti(tag == QLatin1String("rapporti") ? static_cast<QWidget*>(frmRapporti) : frmClienti, tag);
     }
 
+    void withTrovaRapporti(std::function<void(TfrmTrovaRapporti*)> drive)
+    {
+        env->dialogs.push_back([drive](QDialog* d) {
+            auto* w = qobject_cast<TfrmTrovaRapporti*>(d);
+            QVERIFY(w);
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            drive(w);
+        });
+        ApriTrovaRapporti(frmRapporti);
+    }
+
     // Types the filters (edit name to text) and presses "Cerca" with the mouse.
-    static void search(TfrmTrovaClienti* w, const QHash<QString, QString>& filters)
+    static void search(TSearchWindow* w, const QHash<QString, QString>& filters)
     {
         for (auto it = filters.begin(); it != filters.end(); ++it) {
             auto* edit = w->findChild<TEdit*>(it.key());
@@ -632,40 +646,64 @@ private slots:
         });
     }
 
-    // A name stored with a line break, a tab or another control character (an old
+    // A field stored with a line break, a tab or another control character (an old
     // archive) is searched as the list shows it, a blank in place of each: the filter
-    // finds it, and its row shows that blank.
+    // finds it, and its row shows that blank. The customer and the report searches
+    // share the filter.
     void storedControlCharactersSearchedAsBlanks_data()
     {
+        QTest::addColumn<bool>("reports"); // the report search, else the customer search
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("listed");
-        QTest::newRow("tab") << "txtCliente" << "Cliente" << "Rossi\tMario" << "Rossi Mario" << "Rossi Mario";
-        QTest::newRow("line feed") << "txtCliente" << "Cliente" << "Rossi\nMario" << "rossi mario" << "Rossi Mario";
+        QTest::newRow("tab") << false << "txtCliente" << "Cliente" << "Rossi\tMario" << "Rossi Mario" << "Rossi Mario";
+        QTest::newRow("line feed") << false << "txtCliente" << "Cliente" << "Rossi\nMario" << "rossi mario"
+                                   << "Rossi Mario";
         QTest::newRow("return and line feed, two blanks as listed")
-            << "txtCliente" << "Cliente" << "Rossi\r\nMario" << "Rossi  Mario" << "Rossi  Mario";
-        QTest::newRow("control 01") << "txtCliente" << "Cliente" << "Rossi\x01Mario" << "Rossi Mario" << "Rossi Mario";
-        QTest::newRow("C1 code 81") << "txtCliente" << "Cliente" << QStringLiteral("Rossi\u0081Mario") << "Rossi Mario"
+            << false << "txtCliente" << "Cliente" << "Rossi\r\nMario" << "Rossi  Mario" << "Rossi  Mario";
+        QTest::newRow("control 01") << false << "txtCliente" << "Cliente" << "Rossi\x01Mario" << "Rossi Mario"
                                     << "Rossi Mario";
-        QTest::newRow("another field") << "txtZona" << "Zona" << "Nord\x7F" "Est" << "nord est" << "Trovato";
+        QTest::newRow("C1 code 81") << false << "txtCliente" << "Cliente" << QStringLiteral("Rossi\u0081Mario")
+                                    << "Rossi Mario" << "Rossi Mario";
+        QTest::newRow("another field") << false << "txtZona" << "Zona" << "Nord\x7F" "Est" << "nord est" << "Trovato";
+        QTest::newRow("report: tab") << true << "txtCliente" << "Cliente" << "Rossi\tMario" << "Rossi Mario"
+                                     << "Rossi Mario";
+        QTest::newRow("report: return and line feed, two blanks as listed")
+            << true << "txtCliente" << "Cliente" << "Rossi\r\nMario" << "rossi  mario" << "Rossi  Mario";
+        QTest::newRow("report: line feed in the number") << true << "txtNumRap" << "NumRap" << "2\n/2026" << "2 /2026"
+                                                         << "Trovato";
+        QTest::newRow("report: control 0B in the sample")
+            << true << "txtCampione" << "Campione" << "Acqua\x0B" "di pozzo" << "acqua di" << "Trovato";
     }
     void storedControlCharactersSearchedAsBlanks()
     {
+        QFETCH(bool, reports);
         QFETCH(QString, edit);
         QFETCH(QString, field);
         QFETCH(QString, stored);
         QFETCH(QString, typed);
         QFETCH(QString, listed);
-        FieldValues found{{"Cliente", "Trovato"}, {field, stored}};
-        env->write(Archive, customer({{"Cliente", "Rossi Maria"}, {"Zona", "Nord Ovest"}}) + customer(found)
-                                + customer({{"Cliente", "Rossi"}, {"Zona", "Est"}}));
-        withTrovaClienti(QStringLiteral("clienti"), [&](TfrmTrovaClienti* w) {
+        // The record sought between two that only look like it.
+        const FieldValues found{{"Cliente", "Trovato"}, {field, stored}};
+        auto check = [&](TSearchWindow* w) {
             search(w, {{edit, typed}});
             QCOMPARE(shownNames(w), QStringList{listed});
             QCOMPARE(w->lblConta->text(), QStringLiteral("1"));
-        });
+        };
+        if (reports) {
+            const RecordTable& table = SchedaRapporto::Table();
+            env->write(Year, RecordBytes(table, {{"Cliente", "Rossi Maria"}, {"NumRap", "2/2026"}, {"Campione", "Acqua"}})
+                                 + RecordBytes(table, found)
+                                 + RecordBytes(table, {{"Cliente", "Mario"}, {"Campione", "di pozzo"}}));
+            frmRapporti->lblFile->setText(" " + env->file(Year) + " ");
+            withTrovaRapporti(check);
+        } else {
+            env->write(Archive, customer({{"Cliente", "Rossi Maria"}, {"Zona", "Nord Ovest"}}) + customer(found)
+                                    + customer({{"Cliente", "Rossi"}, {"Zona", "Est"}}));
+            withTrovaClienti(QStringLiteral("clienti"), check);
+        }
     }
 
     void filterPageChainAndHighlight()
