@@ -146,40 +146,37 @@ class TestElenchi : public QObject {
 
     std::unique_ptr<TestEnv> env;
 
-    void withRicontatta(std::function<void(TfrmRicontatta*)> drive)
+    // Opens a list window the way open does and drives it once it is active.
+    template <typename Window>
+    void withWindow(const std::function<void()>& open, std::function<void(Window*)> drive)
     {
         env->dialogs.push_back([drive](QDialog* d) {
-            auto* w = qobject_cast<TfrmRicontatta*>(d);
+            auto* w = qobject_cast<Window*>(d);
             QVERIFY(w);
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
             drive(w);
         });
-        ApriRicontatta(frmClienti);
+        open();
+    }
+
+    void withRicontatta(std::function<void(TfrmRicontatta*)> drive)
+    {
+        withWindow<TfrmRicontatta>([] { ApriRicontatta(frmClienti); }, std::move(drive));
     }
 
     void withTrovaClienti(const QString& tag, std::function<void(TfrmTrovaClienti*)> drive)
     {
-        env->dialogs.push_back([drive](QDialog* d) {
-            auto* w = qobject_cast<TfrmTrovaClienti*>(d);
-            QVERIFY(w);
-            w->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w));
-            drive(w);
-        });
-        ApriTrovaClienti(tag == QLatin1String("rapporti") ? static_cast<QWidget*>(frmRapporti) : frmClienti, tag);
+        withWindow<TfrmTrovaClienti>(
+            [tag] {
+                ApriTrovaClienti(tag == QLatin1String("rapporti") ? static_cast<QWidget*>(frmRapporti) : frmClienti, tag);
+            },
+            std::move(drive));
     }
 
     void withTrovaRapporti(std::function<void(TfrmTrovaRapporti*)> drive)
     {
-        env->dialogs.push_back([drive](QDialog* d) {
-            auto* w = qobject_cast<TfrmTrovaRapporti*>(d);
-            QVERIFY(w);
-            w->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w));
-            drive(w);
-        });
-        ApriTrovaRapporti(frmRapporti);
+        withWindow<TfrmTrovaRapporti>([] { ApriTrovaRapporti(frmRapporti); }, std::move(drive));
     }
 
     // Types the filters (edit name to text) and presses "Cerca" with the mouse.
