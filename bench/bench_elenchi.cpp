@@ -3,7 +3,7 @@
 // find-next and the printed summary. Each figure stands beside a floor measured in
 // the same run, and every timed result is checked against what the generator knows.
 
-#include "common/core/Elenco.h"
+#include "common/core/ListRows.h"
 #include "customers/Clienti.h"
 #include "customers/Ricontatta.h"
 #include "customers/TrovaClienti.h"

@@ -16,6 +16,7 @@
 #include "BenchSupport.h"
 
 #include "common/ExportWindow.h"
+#include "common/core/RowOrder.h"
 #include "customers/ExpClienti.h"
 #include "customers/core/SchedaCliente.h"
 #include "platform/Messages.h"

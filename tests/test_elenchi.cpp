@@ -1,6 +1,7 @@
 #include <QtTest>
 
-#include "common/core/Elenco.h"
+#include "common/core/ListRows.h"
+#include "common/core/RowOrder.h"
 #include "common/core/Riepilogo.h"
 #include "customers/Clienti.h"
 #include "customers/Ricontatta.h"
@@ -9,6 +10,8 @@
 #include "customers/core/SchedaCliente.h"
 #include "platform/Controls.h"
 #include "platform/ReportOutput.h"
+#include "platform/core/Cp1252.h"
+#include "report_outputs/TrovaRapporti.h"
 #include "reports/Rapporti.h"
 #include "reports/core/SchedaRapporto.h"
 #include "shell/Avvio.h"
@@ -29,6 +32,7 @@
 namespace {
 
 const QString Archive = QStringLiteral("Clienti.pro");
+const QString Year = QStringLiteral("2015.rap");
 const QString Si = QString::fromUtf8("Sì");
 const QString ErroreAccesso = QString::fromUtf8(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
@@ -142,32 +146,41 @@ class TestElenchi : public QObject {
 
     std::unique_ptr<TestEnv> env;
 
-    void withRicontatta(std::function<void(TfrmRicontatta*)> drive)
+    // Opens a list window the way open does and drives it once it is active.
+    template <typename Window>
+    void withWindow(const std::function<void()>& open, std::function<void(Window*)> drive)
     {
         env->dialogs.push_back([drive](QDialog* d) {
-            auto* w = qobject_cast<TfrmRicontatta*>(d);
+            auto* w = qobject_cast<Window*>(d);
             QVERIFY(w);
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
             drive(w);
         });
-        ApriRicontatta(frmClienti);
+        open();
+    }
+
+    void withRicontatta(std::function<void(TfrmRicontatta*)> drive)
+    {
+        withWindow<TfrmRicontatta>([] { ApriRicontatta(frmClienti); }, std::move(drive));
     }
 
     void withTrovaClienti(const QString& tag, std::function<void(TfrmTrovaClienti*)> drive)
     {
-        env->dialogs.push_back([drive](QDialog* d) {
-            auto* w = qobject_cast<TfrmTrovaClienti*>(d);
-            QVERIFY(w);
-            w->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w));
-            drive(w);
-        });
-        ApriTrovaClienti(tag == QLatin1String("rapporti") ? static_cast<QWidget*>(frmRapporti) : frmClienti, tag);
+        withWindow<TfrmTrovaClienti>(
+            [tag] {
+                ApriTrovaClienti(tag == QLatin1String("rapporti") ? static_cast<QWidget*>(frmRapporti) : frmClienti, tag);
+            },
+            std::move(drive));
+    }
+
+    void withTrovaRapporti(std::function<void(TfrmTrovaRapporti*)> drive)
+    {
+        withWindow<TfrmTrovaRapporti>([] { ApriTrovaRapporti(frmRapporti); }, std::move(drive));
     }
 
     // Types the filters (edit name to text) and presses "Cerca" with the mouse.
-    static void search(TfrmTrovaClienti* w, const QHash<QString, QString>& filters)
+    static void search(TSearchWindow* w, const QHash<QString, QString>& filters)
     {
         for (auto it = filters.begin(); it != filters.end(); ++it) {
             auto* edit = w->findChild<TEdit*>(it.key());
@@ -369,15 +382,17 @@ private slots:
         // Equal once trimmed, letter case counting: the last listed one.
         QCOMPARE(last, (QList<qint64>{5, 5, 4, 2, 4}));
 
-        // Without leading blanks, twins are found among their neighbours.
+        // Without leading blanks, twins are found among their neighbours, trailing
+        // blanks aside.
         ListRows plain;
         const QStringList texts{"Beta", "ROSSI  Tel. 1", "Alfa", "rossi  Tel. 1", "ROSSI  Tel. 1", "Rossi  Tel. 1",
-                                "ROSSI  Tel. 1", "Zeta"};
+                                "ROSSI  Tel. 1", "Zeta", "Gamma  ", "Gamma!", "Gamma", "GAMMA ", "Gamma "};
         for (int i = 0; i < texts.size(); ++i)
             plain.add(texts[i], i + 1);
         plain.finish();
         QMap<QString, qint64> want{{"Alfa", 3}, {"Beta", 1}, {"ROSSI  Tel. 1", 7}, {"rossi  Tel. 1", 4},
-                                   {"Rossi  Tel. 1", 6}, {"Zeta", 8}};
+                                   {"Rossi  Tel. 1", 6}, {"Zeta", 8}, {"Gamma  ", 13}, {"Gamma!", 10},
+                                   {"Gamma", 13}, {"GAMMA ", 12}, {"Gamma ", 13}};
         for (int i = 0; i < plain.size(); ++i)
             QCOMPARE(plain.lastRecordOf(i), want.value(plain.text(i)));
     }
@@ -628,40 +643,64 @@ private slots:
         });
     }
 
-    // A name stored with a line break, a tab or another control character (an old
+    // A field stored with a line break, a tab or another control character (an old
     // archive) is searched as the list shows it, a blank in place of each: the filter
-    // finds it, and its row shows that blank.
+    // finds it, and its row shows that blank. The customer and the report searches
+    // share the filter.
     void storedControlCharactersSearchedAsBlanks_data()
     {
+        QTest::addColumn<bool>("reports"); // the report search, else the customer search
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("listed");
-        QTest::newRow("tab") << "txtCliente" << "Cliente" << "Rossi\tMario" << "Rossi Mario" << "Rossi Mario";
-        QTest::newRow("line feed") << "txtCliente" << "Cliente" << "Rossi\nMario" << "rossi mario" << "Rossi Mario";
+        QTest::newRow("tab") << false << "txtCliente" << "Cliente" << "Rossi\tMario" << "Rossi Mario" << "Rossi Mario";
+        QTest::newRow("line feed") << false << "txtCliente" << "Cliente" << "Rossi\nMario" << "rossi mario"
+                                   << "Rossi Mario";
         QTest::newRow("return and line feed, two blanks as listed")
-            << "txtCliente" << "Cliente" << "Rossi\r\nMario" << "Rossi  Mario" << "Rossi  Mario";
-        QTest::newRow("control 01") << "txtCliente" << "Cliente" << "Rossi\x01Mario" << "Rossi Mario" << "Rossi Mario";
-        QTest::newRow("C1 code 81") << "txtCliente" << "Cliente" << QStringLiteral("Rossi\u0081Mario") << "Rossi Mario"
+            << false << "txtCliente" << "Cliente" << "Rossi\r\nMario" << "Rossi  Mario" << "Rossi  Mario";
+        QTest::newRow("control 01") << false << "txtCliente" << "Cliente" << "Rossi\x01Mario" << "Rossi Mario"
                                     << "Rossi Mario";
-        QTest::newRow("another field") << "txtZona" << "Zona" << "Nord\x7F" "Est" << "nord est" << "Trovato";
+        QTest::newRow("C1 code 81") << false << "txtCliente" << "Cliente" << QStringLiteral("Rossi\u0081Mario")
+                                    << "Rossi Mario" << "Rossi Mario";
+        QTest::newRow("another field") << false << "txtZona" << "Zona" << "Nord\x7F" "Est" << "nord est" << "Trovato";
+        QTest::newRow("report: tab") << true << "txtCliente" << "Cliente" << "Rossi\tMario" << "Rossi Mario"
+                                     << "Rossi Mario";
+        QTest::newRow("report: return and line feed, two blanks as listed")
+            << true << "txtCliente" << "Cliente" << "Rossi\r\nMario" << "rossi  mario" << "Rossi  Mario";
+        QTest::newRow("report: line feed in the number") << true << "txtNumRap" << "NumRap" << "2\n/2026" << "2 /2026"
+                                                         << "Trovato";
+        QTest::newRow("report: control 0B in the sample")
+            << true << "txtCampione" << "Campione" << "Acqua\x0B" "di pozzo" << "acqua di" << "Trovato";
     }
     void storedControlCharactersSearchedAsBlanks()
     {
+        QFETCH(bool, reports);
         QFETCH(QString, edit);
         QFETCH(QString, field);
         QFETCH(QString, stored);
         QFETCH(QString, typed);
         QFETCH(QString, listed);
-        FieldValues found{{"Cliente", "Trovato"}, {field, stored}};
-        env->write(Archive, customer({{"Cliente", "Rossi Maria"}, {"Zona", "Nord Ovest"}}) + customer(found)
-                                + customer({{"Cliente", "Rossi"}, {"Zona", "Est"}}));
-        withTrovaClienti(QStringLiteral("clienti"), [&](TfrmTrovaClienti* w) {
+        // The record sought between two that only look like it.
+        const FieldValues found{{"Cliente", "Trovato"}, {field, stored}};
+        auto check = [&](TSearchWindow* w) {
             search(w, {{edit, typed}});
             QCOMPARE(shownNames(w), QStringList{listed});
             QCOMPARE(w->lblConta->text(), QStringLiteral("1"));
-        });
+        };
+        if (reports) {
+            const RecordTable& table = SchedaRapporto::Table();
+            env->write(Year, RecordBytes(table, {{"Cliente", "Rossi Maria"}, {"NumRap", "2/2026"}, {"Campione", "Acqua"}})
+                                 + RecordBytes(table, found)
+                                 + RecordBytes(table, {{"Cliente", "Mario"}, {"Campione", "di pozzo"}}));
+            frmRapporti->lblFile->setText(" " + env->file(Year) + " ");
+            withTrovaRapporti(check);
+        } else {
+            env->write(Archive, customer({{"Cliente", "Rossi Maria"}, {"Zona", "Nord Ovest"}}) + customer(found)
+                                    + customer({{"Cliente", "Rossi"}, {"Zona", "Est"}}));
+            withTrovaClienti(QStringLiteral("clienti"), check);
+        }
     }
 
     void filterPageChainAndHighlight()
@@ -799,6 +838,35 @@ private slots:
         CheckEveryControl(frmClienti, clienti(), second);
         QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("4"));
         QCOMPARE(changes, 1);
+    }
+
+    // A row's last column ending in a stored control character shows it as a trailing
+    // blank: that row and the same row without it are twins once trimmed, and a
+    // double click on either loads the last listed of them.
+    void twinEndingInAControlCharacterIsATwin_data()
+    {
+        QTest::addColumn<int>("byte");
+        for (int b : {0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D})
+            QTest::newRow(qPrintable(QStringLiteral("%1").arg(b, 2, 16))) << b;
+    }
+    void twinEndingInAControlCharacterIsATwin()
+    {
+        QFETCH(int, byte);
+        const QString control = Cp1252::Decode(QByteArray(1, char(byte)));
+        auto twin = [](const char* titles, const QString& questions) {
+            return customer({{"Cliente", "Rossi"}, {"Questioni", questions}, {"Ricontatta", Si}, {"Titoli", titles}});
+        };
+        const QByteArray first = twin("Primo gemello", "Da richiamare" + control);
+        QCOMPARE(first.count(char(byte)), 1); // stored as it is: trimming keeps it
+        env->write(Archive, first + twin("Secondo gemello", "Da richiamare"));
+        withRicontatta([](TfrmRicontatta* w) {
+            const QStringList rows = shownRows(w);
+            QCOMPARE(rows.size(), 2);
+            QCOMPARE(rows[1], rows[0] + " ");
+            doubleClickRow(w, 1);
+        });
+        QCOMPARE(frmClienti->txtTitoli->text(), QStringLiteral("Secondo gemello"));
+        QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("2"));
     }
 
     void archiveChangedUnderTheList()

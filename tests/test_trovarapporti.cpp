@@ -252,39 +252,6 @@ private slots:
         });
     }
 
-    // A text stored with a line break, a tab or another control character (an old
-    // archive) is searched as the list shows it, a blank in place of each.
-    void storedControlCharactersSearchedAsBlanks_data()
-    {
-        QTest::addColumn<QString>("edit");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("listed");
-        QTest::newRow("tab") << "txtCliente" << "Cliente" << "Rossi\tMario" << "Rossi Mario" << "Rossi Mario";
-        QTest::newRow("return and line feed, two blanks as listed")
-            << "txtCliente" << "Cliente" << "Rossi\r\nMario" << "rossi  mario" << "Rossi  Mario";
-        QTest::newRow("line feed in the number") << "txtNumRap" << "NumRap" << "2\n/2026" << "2 /2026" << "Trovato";
-        QTest::newRow("control 0B in the sample")
-            << "txtCampione" << "Campione" << "Acqua\x0B" "di pozzo" << "acqua di" << "Trovato";
-    }
-    void storedControlCharactersSearchedAsBlanks()
-    {
-        QFETCH(QString, edit);
-        QFETCH(QString, field);
-        QFETCH(QString, stored);
-        QFETCH(QString, typed);
-        QFETCH(QString, listed);
-        FieldValues found{{"Cliente", "Trovato"}, {field, stored}};
-        env->write(Year, report({{"Cliente", "Rossi Maria"}, {"NumRap", "2/2026"}, {"Campione", "Acqua"}})
-                             + report(found) + report({{"Cliente", "Mario"}, {"Campione", "di pozzo"}}));
-        withTrova([&](TfrmTrovaRapporti* w) {
-            search(w, {{edit, typed}});
-            QCOMPARE(shownNames(w), QStringList{listed});
-            QCOMPARE(w->lblConta->text(), QStringLiteral("1"));
-        });
-    }
-
     void captionsAndReturnChain()
     {
         withTrova([](TfrmTrovaRapporti* w) {

@@ -1,6 +1,7 @@
 #include "common/ListWindow.h"
 
 #include "common/core/ArchiveScan.h"
+#include "common/core/RowOrder.h"
 #include "common/core/Riepilogo.h"
 #include "platform/Controls.h"
 #include "platform/Messages.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/core/Elenco.h"
+#include "common/core/ListRows.h"
 #include "platform/Form.h"
 #include "platform/core/Report.h"
 

@@ -1,5 +1,6 @@
 #include "common/SearchWindow.h"
 
+#include "common/core/RecordFilter.h"
 #include "common/core/RecordTable.h"
 #include "platform/Controls.h"
 #include "platform/Messages.h"

@@ -1,6 +1,7 @@
 #include "common/core/EsportaXls.h"
 
 #include "platform/core/Cp1252.h"
+#include "platform/core/ShortString.h"
 #include "platform/core/Text.h"
 
 #include <QIODevice>
@@ -9,8 +10,6 @@
 #include <sys/mman.h>
 
 namespace {
-
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 // Gathers the pieces of the document and hands them to the device in large blocks.
 // After a failed write nothing more is written.
@@ -148,14 +147,9 @@ void ExportGrid::addRecord(const char* record)
             if (i > 0)
                 m_pool.push_back(' ');
             const char* field = record + s[i].offset;
-            int len = qMin<int>(static_cast<unsigned char>(field[0]), s[i].capacity);
-            const char* text = field + 1;
-            while (len > 0 && isBlank(text[0])) {
-                ++text;
-                --len;
-            }
-            while (len > 0 && isBlank(text[len - 1]))
-                --len;
+            const unsigned char* text = nullptr;
+            int len = 0;
+            ShortString::TrimmedBytes(field, s[i].capacity, text, len);
             m_pool.insert(m_pool.end(), text, text + len);
         }
         m_ends.push_back(qint64(m_pool.size()));
@@ -186,14 +180,12 @@ const QString* ExportGrid::typed(int row, int column) const
 QByteArrayView ExportGrid::stored(int row, int column) const
 {
     const qint64 i = cellIndex(row, column);
-    qint64 begin = i == 0 ? 0 : m_ends[size_t(i - 1)];
-    qint64 end = m_ends[size_t(i)];
-    const char* p = m_pool.data();
-    while (begin < end && isBlank(p[begin]))
-        ++begin;
-    while (end > begin && isBlank(p[end - 1]))
-        --end;
-    return QByteArrayView(p + begin, end - begin);
+    const qint64 begin = i == 0 ? 0 : m_ends[size_t(i - 1)];
+    const qint64 end = m_ends[size_t(i)];
+    const char* cell = m_pool.data() + begin;
+    const int b = Text::SkipLeadingBlanks(cell, 0, int(end - begin));
+    const int e = Text::SkipTrailingBlanks(cell, b, int(end - begin));
+    return QByteArrayView(cell + b, e - b);
 }
 
 // ---------------------------------------------------------------------------------

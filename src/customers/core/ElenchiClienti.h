@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/core/Elenco.h"
+#include "common/core/RowFormat.h"
 
 #include <QString>
 #include <vector>

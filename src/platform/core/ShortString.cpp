@@ -35,18 +35,14 @@ std::optional<bool> LeggiFlag(const char* field)
 {
     // On the bytes, as trimming and decoding would read them (no allocation: list
     // fills test the flag of every record).
-    const auto* f = reinterpret_cast<const unsigned char*>(field);
-    int b = 1;
-    int e = 1 + std::min<int>(f[0], 2);
-    while (b < e && f[b] <= 32)
-        ++b;
-    while (e > b && f[e - 1] <= 32)
-        --e;
-    if (e - b != 2)
+    const unsigned char* text = nullptr;
+    int length = 0;
+    TrimmedBytes(field, 2, text, length);
+    if (length != 2)
         return std::nullopt;
-    if (f[b] == 'S' && f[b + 1] == 0xEC)
+    if (text[0] == 'S' && text[1] == 0xEC)
         return true;
-    if (f[b] == 'N' && f[b + 1] == 'o')
+    if (text[0] == 'N' && text[1] == 'o')
         return false;
     return std::nullopt;
 }

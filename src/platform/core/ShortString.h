@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/core/Text.h"
+
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -28,6 +31,19 @@ QString LeggiCampo(const char* field, int capacity);
 void ScriviFlag(char* field, bool checked);
 // true for exactly "Sì", false for exactly "No", nothing for any other value.
 std::optional<bool> LeggiFlag(const char* field);
+
+// The stored bytes of a field with the blanks trimming drops removed at both ends,
+// which is what trimming the decoded text removes: only bytes 0x00-0x20 decode to
+// them. No allocation: list fills and searches read every record.
+inline void TrimmedBytes(const char* field, int capacity, const unsigned char*& begin, int& length)
+{
+    const auto* text = reinterpret_cast<const unsigned char*>(field + 1);
+    const int stored = std::min<int>(static_cast<unsigned char>(field[0]), capacity);
+    const int b = Text::SkipLeadingBlanks(text, 0, stored);
+    const int e = Text::SkipTrailingBlanks(text, b, stored);
+    begin = text + b;
+    length = e - b;
+}
 
 template <int C>
 void Scrivi(ShortStr<C>& f, const QString& text) { ScriviCampo(reinterpret_cast<char*>(&f), C, text); }

@@ -12,10 +12,18 @@ QString Trim(const QString& s)
 QString UpperAZ(const QString& s)
 {
     QString r = s;
+    for (QChar& c : r)
+        c = QChar(UpperAZOf(c.unicode()));
+    return r;
+}
+
+QString LowerAZ(const QString& s)
+{
+    QString r = s;
     for (QChar& c : r) {
         const char16_t u = c.unicode();
-        if (u >= 'a' && u <= 'z')
-            c = QChar(u - 32);
+        if (u >= 'A' && u <= 'Z')
+            c = QChar(u + ('a' - 'A'));
     }
     return r;
 }

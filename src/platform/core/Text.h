@@ -28,8 +28,18 @@ int SkipTrailingBlanks(const Unit* data, int b, int e)
     return e;
 }
 
+// The case rule on one unit (a character's code or a stored byte): a-z made A-Z,
+// every other code left as it is. Case-blind comparisons fold both sides with it.
+template <typename Unit>
+constexpr Unit UpperAZOf(Unit c)
+{
+    return (c >= Unit('a') && c <= Unit('z')) ? Unit(c - ('a' - 'A')) : c;
+}
+
 QString Trim(const QString& s);
 QString UpperAZ(const QString& s);
+// A-Z made a-z, every other character left as it is.
+QString LowerAZ(const QString& s);
 bool SameTextAZ(const QString& a, const QString& b);
 // True when every character is a digit 0-9; true for the empty text.
 bool IsStrANumber(const QString& s);

@@ -1,5 +1,7 @@
 #include "shell/core/Checkers.h"
 
+#include "platform/core/Text.h"
+
 namespace {
 
 // The two published tables of the fiscal code check character, one value per
@@ -20,7 +22,6 @@ const int kPari[43] = {
 
 inline bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 inline bool isCapital(char16_t c) { return c >= u'A' && c <= u'Z'; }
-inline char16_t upperAZ(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
 
 // One pass over an IBAN as the checks read it: letters a-z taken as A-Z, blanks
 // dropped when asked, a leading "IBAN" dropped, the first four characters moved to the
@@ -35,7 +36,7 @@ struct IbanScan {
 IbanScan scanIban(QStringView text, bool dropBlanks)
 {
     const qsizetype n = text.size();
-    auto at = [&text](qsizetype i) { return upperAZ(text[i].unicode()); };
+    auto at = [&text](qsizetype i) { return Text::UpperAZOf(text[i].unicode()); };
 
     qsizetype i = 0;
     {
