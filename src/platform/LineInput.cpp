@@ -184,6 +184,10 @@ LineInput* LineInput::of(const QLineEdit* edit)
 void LineInput::takeText()
 {
     m_event.before = m_edit->text();
+    m_event.caret = m_edit->cursorPosition();
+    m_event.anchor = !m_edit->hasSelectedText()                ? m_event.caret
+        : m_event.caret == m_edit->selectionStart() ? m_edit->selectionEnd()
+                                                     : m_edit->selectionStart();
     takeSelection();
 }
 
@@ -260,6 +264,8 @@ void LineInput::settle(const UserEvent& event)
     const bool refusedWhole = event.typed && !change.refused.isEmpty();
     if (!refusedWhole && !change.put.isEmpty())
         put(event, change);
+    else if (m_edit->text() == event.before)
+        m_edit->setSelection(event.anchor, event.caret - event.anchor); // where an input method left it
     QStringList hints;
     if (!change.refused.isEmpty())
         hints << HintNonMemorizzabile(Shown(change.refused));
@@ -322,14 +328,17 @@ namespace {
 // first, and then the event's replacement range, counted from the caret.
 std::pair<int, int> ReplacedBy(const QLineEdit* edit, const QInputMethodEvent* e)
 {
-    int from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    int to = edit->hasSelectedText() ? edit->selectionEnd() : from;
+    const bool selected = edit->hasSelectedText();
+    int from = selected ? edit->selectionStart() : edit->cursorPosition();
+    int to = selected ? edit->selectionEnd() : from;
     if (e->replacementLength() > 0) {
         const int size = int(edit->text().size());
         const auto inOldText = [from, to, size](int p) { return qBound(0, p < from ? p : p + to - from, size); };
         const int start = qMax(0, from + e->replacementStart());
-        from = qMin(from, inOldText(start));
-        to = qMax(to, inOldText(start + e->replacementLength()));
+        const int replacedFrom = inOldText(start);
+        const int replacedTo = inOldText(start + e->replacementLength());
+        from = selected ? qMin(from, replacedFrom) : replacedFrom;
+        to = selected ? qMax(to, replacedTo) : replacedTo;
     }
     return {from, to};
 }

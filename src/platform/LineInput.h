@@ -81,6 +81,8 @@ private:
         QString before; // the text before the user's change
         int selFrom = 0; // and its selection, or its caret
         int selTo = 0;
+        int anchor = 0; // the selection as the event found it, to give back what a
+        int caret = 0; // refused change moved
         mutable std::optional<LineChange> refused; // the change validate() took back
     };
 
