@@ -25,6 +25,7 @@
 #include "support/Paste.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -55,6 +56,27 @@ TEdit* FieldOfKind(QWidget* window, int limit, const QString& kind)
     if (kind == QLatin1String("upper"))
         UpperCaseAtKeyUp(edit);
     return edit;
+}
+
+// The field's context menu as the user sees it: each command's caption with its keys,
+// in brackets when it is disabled, "-" for a line, "..." after one opening a menu.
+QStringList MenuShown(QWidget* field)
+{
+    const QPoint at = field->rect().center();
+    QContextMenuEvent open(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QCoreApplication::sendEvent(field, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList shown;
+    if (!menu)
+        return shown;
+    for (QAction* action : menu->actions()) {
+        QString caption = action->isSeparator() ? QStringLiteral("-") : action->text();
+        if (!action->isEnabled())
+            caption = QLatin1Char('[') + caption + QLatin1Char(']');
+        shown << (action->menu() ? caption + QStringLiteral("...") : caption);
+    }
+    menu->close();
+    return shown;
 }
 
 // Whether a hint names a character the field refused.
@@ -1070,6 +1092,54 @@ private slots:
         QCOMPARE(edit->text(), value); // longer than the limit already
         QTest::keyClick(edit, Qt::Key_Delete);
         QCOMPARE(edit->text(), value.mid(1));
+    }
+
+    // The edit's menu shows the commands a line edit shows, with their captions, keys and
+    // states, and nothing else (no menu of Unicode control characters, which would put
+    // them in unchecked); each does what its key does.
+    void editMenu()
+    {
+        QWidget window;
+        TEdit* edit = FieldOfKind(&window, 30, QStringLiteral("stored"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        QGuiApplication::clipboard()->clear();
+        QCOMPARE(MenuShown(edit), QStringList({"[Ann&ulla\tCtrl+Z]", "[&Rifai\tCtrl+Y]", "-", "[&Taglia\tCtrl+X]",
+                                               "[&Copia\tCtrl+C]", "[&Incolla\tCtrl+V]", "[Elimina]", "-",
+                                               "[Seleziona tutto\tCtrl+A]"}));
+        QTest::keyClicks(edit, "abc");
+        edit->setSelection(1, 1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+        QCOMPARE(MenuShown(edit), QStringList({"Ann&ulla\tCtrl+Z", "[&Rifai\tCtrl+Y]", "-", "&Taglia\tCtrl+X",
+                                               "&Copia\tCtrl+C", "&Incolla\tCtrl+V", "Elimina", "-",
+                                               "Seleziona tutto\tCtrl+A"}));
+        edit->selectAll();
+        QVERIFY(MenuShown(edit).endsWith(QStringLiteral("[Seleziona tutto\tCtrl+A]")));
+        edit->setReadOnly(true);
+        QCOMPARE(MenuShown(edit), QStringList({"&Copia\tCtrl+C", "-", "[Seleziona tutto\tCtrl+A]"}));
+        edit->setReadOnly(false);
+
+        edit->setSelection(1, 1);
+        QVERIFY(ClickMenuCommand(edit, QStringLiteral("Copia")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("b"));
+        edit->setSelection(0, 1);
+        QVERIFY(ClickMenuCommand(edit, QStringLiteral("Taglia")));
+        QCOMPARE(edit->text(), QStringLiteral("bc"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a"));
+        edit->setSelection(1, 1);
+        QVERIFY(ClickMenuCommand(edit, QStringLiteral("Elimina")));
+        QCOMPARE(edit->text(), QStringLiteral("b"));
+        QVERIFY(ClickMenuCommand(edit, QStringLiteral("Annulla")));
+        QCOMPARE(edit->text(), QStringLiteral("bc"));
+        QVERIFY(ClickMenuCommand(edit, QStringLiteral("Seleziona tutto")));
+        QCOMPARE(edit->selectedText(), QStringLiteral("bc"));
+        // Incolla over the selection is checked as Ctrl+V is.
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("≥x\ty"));
+        QToolTip::hideText();
+        QVERIFY(ClickMenuCommand(edit, QStringLiteral("Incolla")));
+        QCOMPARE(edit->text(), QStringLiteral("x y"));
+        QCOMPARE(QToolTip::text(), HintNonMemorizzabile(QString::fromUtf8("≥")));
     }
 
     // The desktop's Quit while the change window's success notice is shown: the
