@@ -58,6 +58,21 @@ TEdit* FieldOfKind(QWidget* window, int limit, const QString& kind)
     return edit;
 }
 
+// A field of a kind holding a value, in a window shown, with the focus.
+struct FieldShown {
+    QWidget window;
+    TEdit* edit;
+    bool active;
+    FieldShown(int limit, const QString& kind, const QString& value)
+        : edit(FieldOfKind(&window, limit, kind))
+    {
+        edit->setValue(value);
+        window.show();
+        active = QTest::qWaitForWindowActive(&window);
+        edit->setFocus();
+    }
+};
+
 // The field's context menu as the user sees it: each command's caption with its keys,
 // in brackets when it is disabled, "-" for a line, "..." after one opening a menu.
 QStringList MenuShown(QWidget* field)
@@ -711,12 +726,9 @@ private slots:
         QFETCH(QString, after);
         QFETCH(int, caret);
         QFETCH(QString, hint);
-        QWidget window;
-        TEdit* edit = FieldOfKind(&window, limit, kind);
-        edit->setValue(before);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        edit->setFocus();
+        FieldShown field(limit, kind, before);
+        QVERIFY(field.active);
+        TEdit* edit = field.edit;
         edit->setSelection(from, length);
         QToolTip::hideText();
         PasteWithKeys(edit, pasted);
@@ -986,12 +998,9 @@ private slots:
         QFETCH(QString, after);
         QFETCH(int, caretAfter);
         QFETCH(QString, hint);
-        QWidget window;
-        TEdit* edit = FieldOfKind(&window, limit, kind);
-        edit->setValue(before);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        edit->setFocus();
+        FieldShown field(limit, kind, before);
+        QVERIFY(field.active);
+        TEdit* edit = field.edit;
         edit->setCursorPosition(caret);
         QToolTip::hideText();
         if (!preedit.isEmpty()) {
@@ -1039,12 +1048,9 @@ private slots:
         QFETCH(int, length);
         QFETCH(int, key);
         QFETCH(QString, after);
-        QWidget window;
-        TEdit* edit = FieldOfKind(&window, 5, QStringLiteral("stored"));
-        edit->setValue(value);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        edit->setFocus();
+        FieldShown field(5, QStringLiteral("stored"), value);
+        QVERIFY(field.active);
+        TEdit* edit = field.edit;
         edit->setSelection(from, length);
         QToolTip::hideText();
         QTest::keyClick(edit, Qt::Key(key));

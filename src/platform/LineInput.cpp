@@ -170,7 +170,7 @@ LineInput::LineInput(QLineEdit* edit)
     : QValidator(edit)
     , m_edit(edit)
 {
-    connect(edit, &QLineEdit::textChanged, this, &LineInput::textChanged);
+    connect(edit, &QLineEdit::textChanged, this, &LineInput::noteChange);
     connect(edit, &QLineEdit::selectionChanged, this, &LineInput::takeSelection);
     connect(edit, &QLineEdit::cursorPositionChanged, this, &LineInput::takeSelection);
     edit->installEventFilter(this);
@@ -208,7 +208,7 @@ void LineInput::takeSelection()
 
 // setText (the program's, whoever calls it) starts a new undo history; the edit's own
 // editing adds to it.
-void LineInput::textChanged()
+void LineInput::noteChange()
 {
     if (!m_event.active)
         return;

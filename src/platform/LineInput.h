@@ -46,9 +46,11 @@ LineChange CheckChange(const LineRules& rules, const QString& before, int selFro
 // would rewrite is taken back whole, and right after the event the rewritten text goes
 // in over the same selection as an undo step of its own (typing and an input method's
 // commit refused for a character the field cannot hold change nothing); the edit's undo
-// history stays as it was. Only one change of an event is the user's: the first the
-// edit itself makes of it. What the program sets (setText or setValue, also by a handler
-// running during the user's event), undo and redo go in whole; so does removing text.
+// history stays as it was. Whose a change is, is told per change: setText starts a new
+// undo history, so a change that comes with one is the program's (setValue, or setText
+// by a handler running during the user's event), and so is every change after the
+// user's own in the same event. What the program sets, undo, redo and removing text go
+// in whole.
 class LineInput : public QValidator {
 public:
     explicit LineInput(QLineEdit* edit);
@@ -81,8 +83,8 @@ private:
         QString before; // the text before the user's change
         int selFrom = 0; // and its selection, or its caret
         int selTo = 0;
-        int anchor = 0; // the selection as the event found it, to give back what a
-        int caret = 0; // refused change moved
+        int anchor = 0; // the selection the event found, given back where a refused
+        int caret = 0; // change moved it (an input method's replacement)
         mutable std::optional<LineChange> refused; // the change validate() took back
     };
 
@@ -90,7 +92,7 @@ private:
     void asUser(const std::function<void()>& fn, bool typed = false);
     void takeText();
     void takeSelection();
-    void textChanged();
+    void noteChange();
     void settle(const UserEvent& event);
     void put(const UserEvent& event, const LineChange& change);
     void pasteSelection();
