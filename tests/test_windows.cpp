@@ -1059,13 +1059,14 @@ private slots:
     }
 
     // A handler that sets the field during the user's event (as the text changes, as the
-    // field is left) with plain setText: the value goes in whole, and the field goes on
+    // field is left, on Return) with plain setText: the value goes in whole, and the field goes on
     // checking what the user puts in.
     void handlerSetsFieldDuringUserEvent_data()
     {
         QTest::addColumn<QString>("when");
         QTest::newRow("as the text changes") << "change";
         QTest::newRow("as Tab leaves the field") << "exit";
+        QTest::newRow("as Return is pressed") << "return";
     }
     void handlerSetsFieldDuringUserEvent()
     {
@@ -1076,17 +1077,23 @@ private slots:
         TEdit* next = FieldOfKind(&window, 5, QStringLiteral("stored"));
         next->move(10, 40);
         const auto set = [edit, value] { static_cast<QLineEdit*>(edit)->setText(value); };
-        if (when == QLatin1String("change"))
+        Qt::Key key = Qt::Key_Return;
+        if (when == QLatin1String("change")) {
+            key = Qt::Key_X;
             edit->OnChange = [edit, set] {
                 if (edit->text() == QLatin1String("x"))
                     set();
             };
-        else
+        } else if (when == QLatin1String("exit")) {
+            key = Qt::Key_Tab;
             edit->OnExit = set;
+        } else {
+            QObject::connect(edit, &QLineEdit::returnPressed, edit, set);
+        }
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         edit->setFocus();
-        QTest::keyClick(edit, when == QLatin1String("change") ? Qt::Key_X : Qt::Key_Tab);
+        QTest::keyClick(edit, key);
         QCOMPARE(edit->text(), value);
         edit->setFocus();
         edit->setCursorPosition(0);
