@@ -107,6 +107,14 @@ bool OnlyRemoves(const QString& before, const QString& after)
     return QStringView(before).right(after.size() - p) == QStringView(after).mid(p);
 }
 
+// Where the selection begins that ends at the caret: the caret itself when none.
+int Anchor(const QLineEdit* edit)
+{
+    if (!edit->hasSelectedText())
+        return edit->cursorPosition();
+    return edit->cursorPosition() == edit->selectionStart() ? edit->selectionEnd() : edit->selectionStart();
+}
+
 } // namespace
 
 LineChange CheckChange(const LineRules& rules, const QString& before, int selFrom, int selTo, const QString& after)
@@ -185,9 +193,7 @@ void LineInput::takeText()
 {
     m_event.before = m_edit->text();
     m_event.caret = m_edit->cursorPosition();
-    m_event.anchor = !m_edit->hasSelectedText()                ? m_event.caret
-        : m_event.caret == m_edit->selectionStart() ? m_edit->selectionEnd()
-                                                     : m_edit->selectionStart();
+    m_event.anchor = Anchor(m_edit);
     takeSelection();
 }
 
@@ -264,8 +270,9 @@ void LineInput::settle(const UserEvent& event)
     const bool refusedWhole = event.typed && !change.refused.isEmpty();
     if (!refusedWhole && !change.put.isEmpty())
         put(event, change);
-    else if (m_edit->text() == event.before)
-        m_edit->setSelection(event.anchor, event.caret - event.anchor); // where an input method left it
+    else if (m_edit->text() == event.before
+             && (Anchor(m_edit) != event.anchor || m_edit->cursorPosition() != event.caret))
+        m_edit->setSelection(event.anchor, event.caret - event.anchor); // as the event found it
     QStringList hints;
     if (!change.refused.isEmpty())
         hints << HintNonMemorizzabile(Shown(change.refused));
