@@ -5,9 +5,10 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
