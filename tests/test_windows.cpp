@@ -1059,8 +1059,8 @@ private slots:
     }
 
     // A handler that sets the field during the user's event (as the text changes, as the
-    // field is left, on Return) with plain setText: the value goes in whole, and the field goes on
-    // checking what the user puts in.
+    // field is left, on Return) with plain setText: the value goes in whole, and the
+    // field goes on checking what the user puts in.
     void handlerSetsFieldDuringUserEvent_data()
     {
         QTest::addColumn<QString>("when");

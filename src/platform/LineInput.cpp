@@ -425,8 +425,10 @@ void LineInput::showMenu(QContextMenuEvent* e)
     const bool shown = m_edit->echoMode() == QLineEdit::Normal; // a password is never copied
     const bool selected = m_edit->hasSelectedText();
     if (editable) {
-        add("Ann&ulla", "Ctrl+Z", "edit-undo", m_edit->isUndoAvailable(), [this] { whole([this] { m_edit->undo(); }); });
-        add("&Rifai", "Ctrl+Y", "edit-redo", m_edit->isRedoAvailable(), [this] { whole([this] { m_edit->redo(); }); });
+        add("Ann&ulla", "Ctrl+Z", "edit-undo", m_edit->isUndoAvailable(),
+            [this] { whole([this] { m_edit->undo(); }); });
+        add("&Rifai", "Ctrl+Y", "edit-redo", m_edit->isRedoAvailable(),
+            [this] { whole([this] { m_edit->redo(); }); });
         menu->addSeparator();
         add("&Taglia", "Ctrl+X", "edit-cut", selected && shown, [this] { asUser([this] { m_edit->cut(); }); });
     }
