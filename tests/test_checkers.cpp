@@ -614,7 +614,7 @@ private slots:
         QFETCH(int, which);
         QFETCH(QString, pasted);
         QFETCH(QString, taken);
-        // By keys, the context menu, a drop and a middle click alike.
+        // By keys, the context menu, a drop, a middle click and an input method alike.
         open(Checker(which), QString(), [&](const Parts& p) {
             PasteWithKeys(p.input, pasted);
             QCOMPARE(p.input->text(), taken);
@@ -625,9 +625,11 @@ private slots:
             DropText(p.input, pasted, p.input->rect().center());
             QCOMPARE(p.input->text(), taken);
             p.input->clear();
-            if (PasteWithMiddleClick(p.input, pasted, p.input->rect().center())) {
-                QCOMPARE(p.input->text(), taken);
-            }
+            PasteWithMiddleClick(p.input, pasted, p.input->rect().center());
+            QCOMPARE(p.input->text(), taken);
+            p.input->clear();
+            CommitText(p.input, pasted);
+            QCOMPARE(p.input->text(), taken);
             QTest::mouseClick(p.chiudi, Qt::LeftButton);
         });
     }

@@ -152,6 +152,7 @@ private slots:
     void digitsOnly_data();
     void digitsOnly();
     void pastedAndTypedText();
+    void committedText();
     void returnChainAndHighlight();
     void provinceFields();
     void provinceListKeepsHighlight_data();
@@ -579,6 +580,30 @@ void TestClienti::pastedAndTypedText()
         QVERIFY2(record.at(l.offset) == char(stored.size()), l.control);
         QVERIFY2(record.mid(l.offset + 1, stored.size()) == stored, l.control);
     }
+}
+
+// What an input method commits goes in as a paste does: controls as blanks, a code
+// upper-cased and trimmed; a commit holding what the archive cannot hold changes nothing;
+// Save stores what is shown (the name trimmed, as typed).
+void TestClienti::committedText()
+{
+    Session s;
+    s.show();
+    frmClienti->txtCliente->setFocus();
+    CommitText(frmClienti->txtCliente, QStringLiteral("Rossi\tMario\x7f"));
+    QCOMPARE(frmClienti->txtCliente->text(), QStringLiteral("Rossi Mario "));
+    frmClienti->txtCodFisc->setFocus();
+    CommitText(frmClienti->txtCodFisc, QStringLiteral(" rssmra80a01h501u "));
+    QCOMPARE(frmClienti->txtCodFisc->text(), QStringLiteral("RSSMRA80A01H501U"));
+    frmClienti->txtNote->setFocus();
+    CommitText(frmClienti->txtNote, QString::fromUtf8("caff\u00e8 \u6f22"));
+    QCOMPARE(frmClienti->txtNote->text(), QString());
+    click(frmClienti->cmdSalva);
+    const QByteArray record = s.env.read(Archive);
+    QCOMPARE(record.size(), S);
+    QCOMPARE(record.mid(0, 12), QByteArray("\x0b" "Rossi Mario"));
+    QCOMPARE(record.mid(726, 17), QByteArray("\x10" "RSSMRA80A01H501U"));
+    QCOMPARE(record.at(1612), '\0');
 }
 
 // Return walks the 29 fields and comes back to the first, presses no button, and the

@@ -25,6 +25,7 @@
 #include "support/Paste.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -42,8 +43,8 @@ QWidget* focused()
     return QApplication::focusWidget();
 }
 
-// A field with the rules a window gives it: kind "", "digits", "stored" or "blanks"
-// (an IBAN's).
+// A field with the rules a window gives it: kind "", "digits", "stored", "blanks" (an
+// IBAN's) or "upper" (a fiscal code's: upper-cased and trimmed).
 TEdit* FieldOfKind(QWidget* window, int limit, const QString& kind)
 {
     auto* edit = new TEdit(window, QStringLiteral("txtProva"));
@@ -52,7 +53,51 @@ TEdit* FieldOfKind(QWidget* window, int limit, const QString& kind)
     edit->setDigitsOnly(kind == QLatin1String("digits"));
     edit->setStoredText(kind == QLatin1String("stored"));
     edit->setPasteWithoutBlanks(kind == QLatin1String("blanks"));
+    if (kind == QLatin1String("upper"))
+        UpperCaseAtKeyUp(edit);
     return edit;
+}
+
+// A field of a kind holding a value, in a window shown, with the focus.
+struct FieldShown {
+    QWidget window;
+    TEdit* edit;
+    bool active;
+    FieldShown(int limit, const QString& kind, const QString& value)
+        : edit(FieldOfKind(&window, limit, kind))
+    {
+        edit->setValue(value);
+        window.show();
+        active = QTest::qWaitForWindowActive(&window);
+        edit->setFocus();
+    }
+};
+
+// The field's context menu as the user sees it: each command's caption with its keys,
+// in brackets when it is disabled, "-" for a line, "..." after one opening a menu.
+QStringList MenuShown(QWidget* field)
+{
+    const QPoint at = field->rect().center();
+    QContextMenuEvent open(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QCoreApplication::sendEvent(field, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList shown;
+    if (!menu)
+        return shown;
+    for (QAction* action : menu->actions()) {
+        QString caption = action->isSeparator() ? QStringLiteral("-") : action->text();
+        if (!action->isEnabled())
+            caption = QLatin1Char('[') + caption + QLatin1Char(']');
+        shown << (action->menu() ? caption + QStringLiteral("...") : caption);
+    }
+    menu->close();
+    return shown;
+}
+
+// Whether a hint names a character the field refused.
+bool NamesRefused(const QString& hint)
+{
+    return hint.startsWith(HintNonMemorizzabile(QString()).section(QChar(0xAB), 0, 0));
 }
 
 // The single-instance windows the report area needs, for one test.
@@ -662,6 +707,13 @@ private slots:
                                                      << 8 << none;
         QTest::newRow("line end over a selection starting the same") << 30 << none << "ab cd" << 0 << 2 << "ab\ncd"
                                                                      << "ab cd cd" << 5 << none;
+        QTest::newRow("upper-casing: a to z") << 16 << "upper" << none << 0 << 0 << "wxyz abc" << "WXYZ ABC" << 8
+                                              << none;
+        QTest::newRow("upper-casing: blanks at the ends dropped") << 16 << "upper" << none << 0 << 0
+                                                                  << " rssmra80a01h501z\r\n" << "RSSMRA80A01H501Z"
+                                                                  << 16 << none;
+        QTest::newRow("upper-casing inside the text") << 16 << "upper" << "RSSMRA" << 3 << 0 << "xyz" << "RSSXYZMRA"
+                                                      << 6 << none;
     }
     void pasteIntoEdit()
     {
@@ -674,12 +726,9 @@ private slots:
         QFETCH(QString, after);
         QFETCH(int, caret);
         QFETCH(QString, hint);
-        QWidget window;
-        TEdit* edit = FieldOfKind(&window, limit, kind);
-        edit->setValue(before);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        edit->setFocus();
+        FieldShown field(limit, kind, before);
+        QVERIFY(field.active);
+        TEdit* edit = field.edit;
         edit->setSelection(from, length);
         QToolTip::hideText();
         PasteWithKeys(edit, pasted);
@@ -698,17 +747,34 @@ private slots:
         QVERIFY(PasteWithMenu(edit, pasted));
         QCOMPARE(edit->text(), after);
         QCOMPARE(edit->cursorPosition(), caret);
-        edit->setValue(before);
-        edit->setSelection(from, length);
-        if (PasteWithMiddleClick(edit, pasted, QPoint(295, 12))) {
-            QCOMPARE(edit->text(), after);
-        }
-        // A drop goes in where it falls (here past the text's end).
+        // A middle click and a drop go in where they fall (here past the text's end).
         if (length == 0 && from == before.size()) {
+            edit->setValue(before);
+            PasteWithMiddleClick(edit, pasted, QPoint(295, 12));
+            QCOMPARE(edit->text(), after);
+            QCOMPARE(edit->cursorPosition(), caret);
             edit->setValue(before);
             DropText(edit, pasted, QPoint(295, 12));
             QCOMPARE(edit->text(), after);
             QCOMPARE(edit->cursorPosition(), caret);
+        }
+        // An input method's commit is checked as a paste is; one holding a character the
+        // field cannot hold changes nothing, as a refused key, and names the character.
+        edit->setValue(before);
+        edit->setSelection(from, length);
+        QToolTip::hideText();
+        CommitText(edit, pasted);
+        if (NamesRefused(hint)) {
+            QCOMPARE(edit->text(), before);
+            QCOMPARE(edit->selectedText(), before.mid(from, length));
+            QCOMPARE(edit->cursorPosition(), from + length);
+            QCOMPARE(QToolTip::text(), hint.section(QLatin1Char('\n'), 0, 0));
+        } else {
+            QCOMPARE(edit->text(), after);
+            QCOMPARE(edit->cursorPosition(), caret);
+            QCOMPARE(QToolTip::isVisible(), !hint.isEmpty());
+            if (!hint.isEmpty())
+                QCOMPARE(QToolTip::text(), hint);
         }
     }
 
@@ -746,8 +812,8 @@ private slots:
             QVERIFY(PasteWithMenu(edit, pasted));
         else if (way == QLatin1String("drop"))
             DropText(edit, pasted, QPoint(295, 12));
-        else if (!PasteWithMiddleClick(edit, pasted, QPoint(295, 12)))
-            QSKIP("no selection clipboard on this platform");
+        else
+            PasteWithMiddleClick(edit, pasted, QPoint(295, 12));
         QCOMPARE(edit->text(), after);
         QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(edit->text(), QStringLiteral("abc"));
@@ -878,6 +944,215 @@ private slots:
         QCOMPARE(QToolTip::text(), HintNonMemorizzabile(character));
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUtf8("€"), Qt::NoModifier);
         QCOMPARE(edit->text(), QString::fromUtf8("a€b"));
+    }
+
+    // What an input method sends while the user composes: a commit over a replacement
+    // range (a Vietnamese accent put on letters already typed), after a preedit (a
+    // Japanese or Chinese word), with text after the caret replaced.
+    void inputMethodCommit_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("preedit"); // shown first, when there is one
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<int>("replaceFrom"); // from the caret
+        QTest::addColumn<int>("replaceLength");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("caretAfter");
+        QTest::addColumn<QString>("hint");
+        const QString none;
+        const auto refused = [](const char* c) { return HintNonMemorizzabile(QString::fromUtf8(c)); };
+        QTest::newRow("plain commit") << "stored" << 30 << "ab" << 1 << none << QString::fromUtf8("è") << 0 << 0
+                                      << QString::fromUtf8("aèb") << 2 << none;
+        QTest::newRow("over a replacement range") << "stored" << 30 << "vie" << 3 << none << QString::fromUtf8("è")
+                                                  << -1 << 1 << QString::fromUtf8("viè") << 3 << none;
+        QTest::newRow("refused over a replacement range: the letters typed stay")
+            << "stored" << 30 << "viet" << 4 << none << QString::fromUtf8("ệt") << -2 << 2 << "viet" << 4
+            << refused("ệ");
+        QTest::newRow("after a preedit") << "upper" << 16 << "RSS" << 3 << "mr" << "mra" << 0 << 0 << "RSSMRA" << 6
+                                         << none;
+        QTest::newRow("refused after a preedit") << "stored" << 30 << "ab" << 2 << "kan" << QString::fromUtf8("漢")
+                                                 << 0 << 0 << "ab" << 2 << refused("漢");
+        QTest::newRow("refused with controls and over the limit") << "stored" << 5 << none << 0 << none
+                                                                  << QString::fromUtf8("漢\tabcdefgh") << 0 << 0
+                                                                  << none << 0 << refused("漢");
+        QTest::newRow("controls and over the limit") << "stored" << 5 << none << 0 << none << "\tabcdefgh" << 0 << 0
+                                                     << " abcd" << 5 << HintTestoTroncato(5);
+        QTest::newRow("after the caret: only the replaced part rewritten")
+            << "upper" << 16 << "abc" << 0 << none << "x" << 1 << 1 << "aXc" << 2 << none;
+        QTest::newRow("IBAN groups") << "blanks" << 27 << "IT60" << 4 << none << " X054 2811" << 0 << 0
+                                     << "IT60X0542811" << 12 << none;
+    }
+    void inputMethodCommit()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, limit);
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(QString, preedit);
+        QFETCH(QString, commit);
+        QFETCH(int, replaceFrom);
+        QFETCH(int, replaceLength);
+        QFETCH(QString, after);
+        QFETCH(int, caretAfter);
+        QFETCH(QString, hint);
+        FieldShown field(limit, kind, before);
+        QVERIFY(field.active);
+        TEdit* edit = field.edit;
+        edit->setCursorPosition(caret);
+        QToolTip::hideText();
+        if (!preedit.isEmpty()) {
+            Preedit(edit, preedit);
+            QCOMPARE(edit->text(), before);
+        }
+        CommitText(edit, commit, replaceFrom, replaceLength);
+        QCOMPARE(edit->text(), after);
+        QCOMPARE(edit->cursorPosition(), caretAfter);
+        QCOMPARE(QToolTip::isVisible(), !hint.isEmpty());
+        if (!hint.isEmpty())
+            QCOMPARE(QToolTip::text(), hint);
+        // and one Annulla takes back what went in.
+        if (after != before) {
+            QVERIFY(ClickMenuCommand(edit, QStringLiteral("Annulla")));
+            QCOMPARE(edit->text(), before);
+        }
+    }
+
+    // Removing text never puts anything in, whatever the text left holds: two emoji
+    // sharing their first half, a tab and a value longer than the limit set by the
+    // program.
+    void removingNeverRefused_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("Backspace between two emoji") << QString::fromUtf8("😀😁") << 2 << 0 << int(Qt::Key_Backspace)
+                                                     << QString::fromUtf8("😁");
+        QTest::newRow("Backspace between the same two the other way") << QString::fromUtf8("😁😀") << 2 << 0
+                                                                       << int(Qt::Key_Backspace)
+                                                                       << QString::fromUtf8("😀");
+        QTest::newRow("Delete before the second") << QString::fromUtf8("a😀😁") << 3 << 0 << int(Qt::Key_Delete)
+                                                  << QString::fromUtf8("a😀");
+        QTest::newRow("a selection deleted") << QString::fromUtf8("😀x😁") << 2 << 1 << int(Qt::Key_Delete)
+                                             << QString::fromUtf8("😀😁");
+        QTest::newRow("a tab and a long value left") << "12\t34567" << 8 << 0 << int(Qt::Key_Backspace) << "12\t3456";
+    }
+    void removingNeverRefused()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(int, key);
+        QFETCH(QString, after);
+        FieldShown field(5, QStringLiteral("stored"), value);
+        QVERIFY(field.active);
+        TEdit* edit = field.edit;
+        edit->setSelection(from, length);
+        QToolTip::hideText();
+        QTest::keyClick(edit, Qt::Key(key));
+        QCOMPARE(edit->text(), after);
+        QVERIFY(!QToolTip::isVisible());
+    }
+
+    // A handler that sets the field during the user's event (as the text changes, as the
+    // field is left, on Return) with plain setText: the value goes in whole, and the
+    // field goes on checking what the user puts in.
+    void handlerSetsFieldDuringUserEvent_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("as the text changes") << "change";
+        QTest::newRow("as Tab leaves the field") << "exit";
+        QTest::newRow("as Return is pressed") << "return";
+    }
+    void handlerSetsFieldDuringUserEvent()
+    {
+        QFETCH(QString, when);
+        const QString value = QString::fromUtf8("≤ 2\tµg per litro");
+        QWidget window;
+        TEdit* edit = FieldOfKind(&window, 5, QStringLiteral("stored"));
+        TEdit* next = FieldOfKind(&window, 5, QStringLiteral("stored"));
+        next->move(10, 40);
+        const auto set = [edit, value] { static_cast<QLineEdit*>(edit)->setText(value); };
+        Qt::Key key = Qt::Key_Return;
+        if (when == QLatin1String("change")) {
+            key = Qt::Key_X;
+            edit->OnChange = [edit, set] {
+                if (edit->text() == QLatin1String("x"))
+                    set();
+            };
+        } else if (when == QLatin1String("exit")) {
+            key = Qt::Key_Tab;
+            edit->OnExit = set;
+        } else {
+            QObject::connect(edit, &QLineEdit::returnPressed, edit, set);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        QTest::keyClick(edit, key);
+        QCOMPARE(edit->text(), value);
+        edit->setFocus();
+        edit->setCursorPosition(0);
+        QToolTip::hideText();
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUtf8("≥"), Qt::NoModifier);
+        QCOMPARE(edit->text(), value);
+        QCOMPARE(QToolTip::text(), HintNonMemorizzabile(QString::fromUtf8("≥")));
+        QTest::keyClick(edit, Qt::Key_A);
+        QCOMPARE(edit->text(), value); // longer than the limit already
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->text(), value.mid(1));
+    }
+
+    // The edit's menu shows the commands a line edit shows, with their captions, keys and
+    // states, and nothing else (no menu of Unicode control characters, which would put
+    // them in unchecked); each does what its key does.
+    void editMenu()
+    {
+        QWidget window;
+        TEdit* edit = FieldOfKind(&window, 30, QStringLiteral("stored"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        QGuiApplication::clipboard()->clear();
+        QCOMPARE(MenuShown(edit), QStringList({"[Ann&ulla\tCtrl+Z]", "[&Rifai\tCtrl+Y]", "-", "[&Taglia\tCtrl+X]",
+                                               "[&Copia\tCtrl+C]", "[&Incolla\tCtrl+V]", "[Elimina]", "-",
+                                               "[Seleziona tutto\tCtrl+A]"}));
+        QTest::keyClicks(edit, "abc");
+        edit->setSelection(1, 1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+        QCOMPARE(MenuShown(edit), QStringList({"Ann&ulla\tCtrl+Z", "[&Rifai\tCtrl+Y]", "-", "&Taglia\tCtrl+X",
+                                               "&Copia\tCtrl+C", "&Incolla\tCtrl+V", "Elimina", "-",
+                                               "Seleziona tutto\tCtrl+A"}));
+        edit->selectAll();
+        QVERIFY(MenuShown(edit).endsWith(QStringLiteral("[Seleziona tutto\tCtrl+A]")));
+        edit->setReadOnly(true);
+        QCOMPARE(MenuShown(edit), QStringList({"&Copia\tCtrl+C", "-", "[Seleziona tutto\tCtrl+A]"}));
+        edit->setReadOnly(false);
+
+        edit->setSelection(1, 1);
+        QVERIFY(ClickMenuCommand(edit, QStringLiteral("Copia")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("b"));
+        edit->setSelection(0, 1);
+        QVERIFY(ClickMenuCommand(edit, QStringLiteral("Taglia")));
+        QCOMPARE(edit->text(), QStringLiteral("bc"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a"));
+        edit->setSelection(1, 1);
+        QVERIFY(ClickMenuCommand(edit, QStringLiteral("Elimina")));
+        QCOMPARE(edit->text(), QStringLiteral("b"));
+        QVERIFY(ClickMenuCommand(edit, QStringLiteral("Annulla")));
+        QCOMPARE(edit->text(), QStringLiteral("bc"));
+        QVERIFY(ClickMenuCommand(edit, QStringLiteral("Seleziona tutto")));
+        QCOMPARE(edit->selectedText(), QStringLiteral("bc"));
+        // Incolla over the selection is checked as Ctrl+V is.
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("≥x\ty"));
+        QToolTip::hideText();
+        QVERIFY(ClickMenuCommand(edit, QStringLiteral("Incolla")));
+        QCOMPARE(edit->text(), QStringLiteral("x y"));
+        QCOMPARE(QToolTip::text(), HintNonMemorizzabile(QString::fromUtf8("≥")));
     }
 
     // The desktop's Quit while the change window's success notice is shown: the

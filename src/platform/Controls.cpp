@@ -51,9 +51,7 @@ void TEdit::replaceText(const QString& text)
         return;
     int caret = cursorPosition();
     // Leading blanks dropped in front of the caret move it back.
-    int lead = 0;
-    while (lead < old.size() && old.at(lead).unicode() <= 32)
-        ++lead;
+    const int lead = Text::SkipLeadingBlanks(old.constData(), 0, int(old.size()));
     caret -= qMin(caret, lead);
     setValue(text);
     setCursorPosition(qBound(0, caret, int(text.size())));

@@ -13,9 +13,10 @@
 // An edit field with the handlers the windows hang on it. OnKeyDown sees the key and
 // its character first; clearing both swallows the key.
 //
-// What the user puts in (typed, pasted, dropped) stays on one line: line breaks and
-// every other control character become blanks, a CR LF pair one blank. A value the
-// program sets (setValue, or QLineEdit's own setText) goes in whole.
+// What the user puts in (typed, pasted, dropped, committed by an input method) stays on
+// one line: line breaks and every other control character become blanks, a CR LF pair
+// one blank. A value the program sets (setValue, or QLineEdit's own setText) goes in
+// whole, also from a handler running while the user types.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:

@@ -4,11 +4,17 @@
 #include "platform/core/Text.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStringList>
+#include <utility>
 
 QString HintNonMemorizzabile(const QString& character)
 {
@@ -29,8 +35,6 @@ QString Shown(const QString& character)
     return character.at(0).isMark() ? QChar(0x25CC) + character : character;
 }
 
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
 bool IsCtrlY(const QKeyEvent* key)
 {
     return key->key() == Qt::Key_Y && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
@@ -45,50 +49,71 @@ bool InsideCharacter(const QString& s, int i)
     return (s.at(i).isLowSurrogate() && s.at(i - 1).isHighSurrogate()) || s.at(i).isMark();
 }
 
-QString Filter(const LineRules& rules, const QString& inserted, bool atStart, bool atEnd, QString& refused)
+bool IsDigit(QChar c) { return Text::IsStrANumber(QString(c)); }
+
+// s without the characters windows-1252 cannot hold; refused names the first, whole.
+QString Storable(const QString& s, QString& refused)
 {
-    // "e" followed by a combining grave is "è", which the code page holds.
-    const QString s = rules.storedText ? inserted.normalized(QString::NormalizationForm_C) : inserted;
     QString out;
     out.reserve(s.size());
     for (int i = 0; i < s.size(); ++i) {
-        QChar c = s.at(i);
-        if (Text::IsControl(c.unicode())) {
-            // A line end is one break, whichever way it is written.
-            if (c == QLatin1Char('\r') && i + 1 < s.size() && s.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            c = QLatin1Char(' ');
-        }
-        if (rules.digitsOnly) {
-            if (IsDigit(c))
-                out += c;
+        if (Cp1252::CodeOf(s.at(i)) >= 0) {
+            out += s.at(i);
             continue;
         }
-        // A code printed in groups ("IT60 X054 ...") goes in as the code, whatever
-        // blanks separate the groups; a blank typed on its own is still taken.
-        if (rules.pasteWithoutBlanks && s.size() > 1 && c.isSpace())
-            continue;
-        if (rules.upperCase && c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-        if (rules.storedText && Cp1252::CodeOf(c) < 0) {
-            const QString whole = Cp1252::CharacterAt(s, i);
-            if (refused.isEmpty())
-                refused = whole;
-            i += int(whole.size()) - 1;
-            continue;
-        }
-        out += c;
-    }
-    if (rules.trims) {
-        int b = 0;
-        int e = int(out.size());
-        while (atStart && b < e && out.at(b).unicode() <= 32)
-            ++b;
-        while (atEnd && e > b && out.at(e - 1).unicode() <= 32)
-            --e;
-        out = out.mid(b, e - b);
+        const QString whole = Cp1252::CharacterAt(s, i);
+        if (refused.isEmpty())
+            refused = whole;
+        i += int(whole.size()) - 1;
     }
     return out;
+}
+
+QString Filter(const LineRules& rules, const QString& inserted, bool atStart, bool atEnd, QString& refused)
+{
+    // "e" followed by a combining grave is "è", which the code page holds.
+    QString s = rules.storedText ? inserted.normalized(QString::NormalizationForm_C) : inserted;
+    const bool typedAlone = s.size() == 1;
+    // A line end is one break, whichever way it is written.
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s = Text::ControlsAsBlanks(s);
+    if (rules.digitsOnly) {
+        s.removeIf([](QChar c) { return !IsDigit(c); });
+    } else {
+        // A code printed in groups ("IT60 X054 ...") goes in as the code, whatever
+        // blanks separate the groups; a blank typed on its own is still taken.
+        if (rules.pasteWithoutBlanks && !typedAlone)
+            s.removeIf([](QChar c) { return c.isSpace(); });
+        if (rules.upperCase)
+            s = Text::UpperAZ(s);
+        if (rules.storedText)
+            s = Storable(s, refused);
+    }
+    if (rules.trims) {
+        const int e = atEnd ? Text::SkipTrailingBlanks(s.constData(), 0, int(s.size())) : int(s.size());
+        const int b = atStart ? Text::SkipLeadingBlanks(s.constData(), 0, e) : 0;
+        s = s.mid(b, e - b);
+    }
+    return s;
+}
+
+// Whether after is before with one stretch of it taken out.
+bool OnlyRemoves(const QString& before, const QString& after)
+{
+    if (after.size() >= before.size())
+        return false;
+    int p = 0;
+    while (p < after.size() && after.at(p) == before.at(p))
+        ++p;
+    return QStringView(before).right(after.size() - p) == QStringView(after).mid(p);
+}
+
+// Where the selection begins that ends at the caret: the caret itself when none.
+int Anchor(const QLineEdit* edit)
+{
+    if (!edit->hasSelectedText())
+        return edit->cursorPosition();
+    return edit->cursorPosition() == edit->selectionStart() ? edit->selectionEnd() : edit->selectionStart();
 }
 
 } // namespace
@@ -97,6 +122,13 @@ LineChange CheckChange(const LineRules& rules, const QString& before, int selFro
 {
     const int o = int(before.size());
     const int n = int(after.size());
+    LineChange change;
+    // Removing puts nothing in: nothing to refuse, nothing to rewrite, even where the
+    // text left holds what the rules would not let in.
+    if (OnlyRemoves(before, after)) {
+        change.from = change.to = n;
+        return change;
+    }
     selFrom = qBound(0, selFrom, o);
     selTo = qBound(selFrom, selTo, o);
     // What the change kept of the old text: never more than stood before and after
@@ -114,12 +146,12 @@ LineChange CheckChange(const LineRules& rules, const QString& before, int selFro
     while (suffix > 0 && InsideCharacter(after, n - suffix))
         --suffix;
 
-    LineChange change;
     change.from = prefix;
     change.to = o - suffix;
     change.inserted = after.mid(prefix, n - prefix - suffix);
-    change.put = Filter(rules, change.inserted, Text::Trim(after.left(prefix)).isEmpty(),
-                        Text::Trim(after.right(suffix)).isEmpty(), change.refused);
+    const bool atStart = Text::SkipLeadingBlanks(after.constData(), 0, prefix) == prefix;
+    const bool atEnd = Text::SkipTrailingBlanks(after.constData(), n - suffix, n) == n - suffix;
+    change.put = Filter(rules, change.inserted, atStart, atEnd, change.refused);
     if (rules.max >= 0) {
         // A value the program set longer than the limit is never made longer.
         change.limit = qMax(rules.max, o);
@@ -131,21 +163,25 @@ LineChange CheckChange(const LineRules& rules, const QString& before, int selFro
                 --keep;
             // One typed key over the limit is simply not taken; a paste that loses
             // more than blanks (a line end) says so.
-            change.cut = put.size() > 1 && !Text::Trim(put.mid(keep)).isEmpty();
+            change.cut = put.size() > 1 && Text::SkipLeadingBlanks(put.constData(), keep, int(put.size())) < put.size();
             put.truncate(keep);
         }
     }
     return change;
 }
 
+std::function<QString()> LineInput::selectionText = [] {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+};
+
 LineInput::LineInput(QLineEdit* edit)
     : QValidator(edit)
     , m_edit(edit)
 {
-    remember();
-    connect(edit, &QLineEdit::textChanged, this, [this] { remember(); });
-    connect(edit, &QLineEdit::selectionChanged, this, [this] { remember(); });
-    connect(edit, &QLineEdit::cursorPositionChanged, this, [this] { remember(); });
+    connect(edit, &QLineEdit::textChanged, this, &LineInput::noteChange);
+    connect(edit, &QLineEdit::selectionChanged, this, &LineInput::takeSelection);
+    connect(edit, &QLineEdit::cursorPositionChanged, this, &LineInput::takeSelection);
     edit->installEventFilter(this);
 }
 
@@ -154,39 +190,53 @@ LineInput* LineInput::of(const QLineEdit* edit)
     return dynamic_cast<LineInput*>(const_cast<QValidator*>(edit->validator()));
 }
 
-void LineInput::remember()
+void LineInput::takeText()
 {
-    m_last = m_edit->text();
+    m_event.before = m_edit->text();
+    m_event.caret = m_edit->cursorPosition();
+    m_event.anchor = Anchor(m_edit);
+    takeSelection();
+}
+
+// The caret or selection the user's change starts from (a drop moves the caret first),
+// taken only while the text is still the one it applies to: an input method moves the
+// caret after its text went in.
+void LineInput::takeSelection()
+{
+    if (!m_event.active || m_event.changed || m_edit->text() != m_event.before)
+        return;
     if (m_edit->hasSelectedText()) {
-        m_selFrom = m_edit->selectionStart();
-        m_selTo = m_edit->selectionEnd();
+        m_event.selFrom = m_edit->selectionStart();
+        m_event.selTo = m_edit->selectionEnd();
     } else {
-        m_selFrom = m_selTo = m_edit->cursorPosition();
+        m_event.selFrom = m_event.selTo = m_edit->cursorPosition();
     }
+}
+
+// setText (the program's, whoever calls it) starts a new undo history; the edit's own
+// editing adds to it.
+void LineInput::noteChange()
+{
+    if (!m_event.active)
+        return;
+    if (m_setting || !m_edit->isModified())
+        takeText(); // the user's change, if any, comes after what the program set
+    else
+        m_event.changed = true;
 }
 
 QValidator::State LineInput::validate(QString& input, int& /*pos*/) const
 {
-    // Only what the user puts in is checked: a value the program sets goes in whole,
-    // whichever way it is set.
-    if (m_setting || m_userDepth == 0)
+    // Only the user's own change is judged: a value the program sets goes in whole,
+    // whichever way and whenever it is set.
+    if (m_setting || !m_event.active || m_event.changed || !m_edit->isModified())
         return Acceptable;
-    const LineChange change = CheckChange(rules, m_last, m_selFrom, m_selTo, input);
+    LineChange change = CheckChange(rules, m_event.before, m_event.selFrom, m_event.selTo, input);
     if (change.put == change.inserted)
         return Acceptable;
-    QStringList hints;
-    if (!change.refused.isEmpty())
-        hints << HintNonMemorizzabile(Shown(change.refused));
-    if (change.cut)
-        hints << HintTestoTroncato(change.limit);
-    if (!hints.isEmpty() && told)
-        told(hints.join(QLatin1Char('\n')));
     // QLineEdit takes an invalid change back with its undo history intact (a text it is
     // handed rewritten would clear the history); what is left goes in after the event.
-    if (!change.put.isEmpty()) {
-        m_pending = {m_last, change.from, change.to, change.put, change.inserted.size() == 1};
-        m_hasPending = true;
-    }
+    m_event.refused = std::move(change);
     return Invalid;
 }
 
@@ -198,17 +248,39 @@ void LineInput::whole(const std::function<void()>& fn)
     m_setting = was;
 }
 
-void LineInput::asUser(const std::function<void()>& fn)
+void LineInput::asUser(const std::function<void()>& fn, bool typed)
 {
-    ++m_userDepth;
+    UserEvent outer = std::exchange(m_event, UserEvent());
+    m_event.active = true;
+    m_event.typed = typed;
+    takeText();
     fn();
-    if (--m_userDepth == 0)
-        putPending();
+    const UserEvent done = std::exchange(m_event, std::move(outer));
+    if (m_event.active)
+        takeText(); // an event inside another (a drop during a drag): the outer goes on from here
+    settle(done);
 }
 
-void LineInput::paste()
+void LineInput::settle(const UserEvent& event)
 {
-    asUser([this] { m_edit->paste(); });
+    if (!event.refused)
+        return;
+    const LineChange& change = *event.refused;
+    // A typed character or an input method's commit the field cannot hold changes
+    // nothing, as a key does: the rest of it is no text the user meant alone.
+    const bool refusedWhole = event.typed && !change.refused.isEmpty();
+    if (!refusedWhole && !change.put.isEmpty())
+        put(event, change);
+    else if (m_edit->text() == event.before
+             && (Anchor(m_edit) != event.anchor || m_edit->cursorPosition() != event.caret))
+        m_edit->setSelection(event.anchor, event.caret - event.anchor); // as the event found it
+    QStringList hints;
+    if (!change.refused.isEmpty())
+        hints << HintNonMemorizzabile(Shown(change.refused));
+    if (change.cut && !refusedWhole)
+        hints << HintTestoTroncato(change.limit);
+    if (!hints.isEmpty() && told)
+        told(hints.join(QLatin1Char('\n')));
 }
 
 // QLineEdit joins inserts into one undo step until the caret moves on its own.
@@ -222,58 +294,111 @@ void LineInput::separateUndoStep()
     m_edit->setCursorPosition(caret);
 }
 
-void LineInput::putPending()
+void LineInput::put(const UserEvent& event, const LineChange& change)
 {
-    if (!m_hasPending)
-        return;
-    m_hasPending = false;
-    const Pending p = m_pending;
     // The change was taken back; anything else means the text has moved on since.
-    if (m_edit->text() != p.before)
+    if (m_edit->text() != event.before)
         return;
-    const bool sameSelection = p.from == p.to
-        ? !m_edit->hasSelectedText() && m_edit->cursorPosition() == p.from
-        : m_edit->selectionStart() == p.from && m_edit->selectionEnd() == p.to;
+    const int from = change.from;
+    const int to = change.to;
+    const bool sameSelection = from == to ? !m_edit->hasSelectedText() && m_edit->cursorPosition() == from
+                                          : m_edit->selectionStart() == from && m_edit->selectionEnd() == to;
     if (!sameSelection) {
-        if (p.from == p.to)
-            m_edit->setCursorPosition(p.from);
+        if (from == to)
+            m_edit->setCursorPosition(from);
         else
-            m_edit->setSelection(p.from, p.to - p.from);
+            m_edit->setSelection(from, to - from);
     }
-    // A key the rules rewrote (a letter upper-cased) joins the typing around it in one
-    // undo step, as typing does; a paste is a step of its own.
-    if (!p.oneKey && !m_edit->hasSelectedText())
+    // What typing put in rewritten (a letter upper-cased) joins the typing around it in
+    // one undo step, as typing does; a paste is a step of its own.
+    if (!event.typed && !m_edit->hasSelectedText())
         separateUndoStep();
-    whole([&] { m_edit->insert(p.put); });
-    if (!p.oneKey)
+    whole([&] { m_edit->insert(change.put); });
+    if (!event.typed)
         separateUndoStep();
 }
+
+// What QLineEdit does on a middle click's release, with the text from selectionText.
+void LineInput::pasteSelection()
+{
+    const QString text = selectionText ? selectionText() : QString();
+    if (text.isEmpty())
+        return;
+    m_edit->deselect();
+    separateUndoStep();
+    m_edit->insert(text);
+    separateUndoStep();
+}
+
+namespace {
+
+// The part of the text an input method's event replaces: the selection, which goes
+// first, and then the event's replacement range, counted from the caret.
+std::pair<int, int> ReplacedBy(const QLineEdit* edit, const QInputMethodEvent* e)
+{
+    const bool selected = edit->hasSelectedText();
+    int from = selected ? edit->selectionStart() : edit->cursorPosition();
+    int to = selected ? edit->selectionEnd() : from;
+    if (e->replacementLength() > 0) {
+        const int size = int(edit->text().size());
+        const auto inOldText = [from, to, size](int p) { return qBound(0, p < from ? p : p + to - from, size); };
+        const int start = qMax(0, from + e->replacementStart());
+        const int replacedFrom = inOldText(start);
+        const int replacedTo = inOldText(start + e->replacementLength());
+        from = selected ? qMin(from, replacedFrom) : replacedFrom;
+        to = selected ? qMax(to, replacedTo) : replacedTo;
+    }
+    return {from, to};
+}
+
+} // namespace
 
 bool LineInput::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_edit)
         return false;
+    // QObject::event is public: the edit's own handlers run here, inside the scope.
+    QObject* const target = m_edit;
+    const auto deliver = [target, event] { target->event(event); };
     switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::InputMethod:
-    case QEvent::MouseButtonRelease: // the middle click's paste
-    case QEvent::Drop: {
-        // QObject::event is public: the edit's own handlers run here, inside the scope.
-        QObject* const target = m_edit;
-        const auto deliver = [target, event] { target->event(event); };
-        auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
-        if (key && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))) {
-            asUser([&] { whole(deliver); });
-        } else if (key && IsCtrlY(key) && !m_edit->isReadOnly()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            whole(deliver);
+        } else if (IsCtrlY(key) && !m_edit->isReadOnly()) {
             // Ctrl+Y redoes on every desktop, as the menu and the Windows habit say,
             // also where the platform's redo is Ctrl+Shift+Z alone.
             whole([this] { m_edit->redo(); });
             key->accept();
         } else {
-            asUser(deliver);
+            asUser(deliver, !key->matches(QKeySequence::Paste));
         }
         return true;
     }
+    case QEvent::InputMethod: {
+        const auto replaced = ReplacedBy(m_edit, static_cast<QInputMethodEvent*>(event));
+        asUser(
+            [&] {
+                m_event.selFrom = replaced.first;
+                m_event.selTo = replaced.second;
+                deliver();
+            },
+            true);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+            if (!m_edit->isReadOnly())
+                asUser([this] { pasteSelection(); });
+            event->accept();
+            return true;
+        }
+        asUser(deliver);
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::Drop:
+        asUser(deliver);
+        return true;
     case QEvent::ContextMenu:
         showMenu(static_cast<QContextMenuEvent*>(event));
         return true;
@@ -282,56 +407,41 @@ bool LineInput::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-namespace {
-
-// Which of the standard menu's commands an action is: its text ends with the keys
-// that do the same, as QLineEdit writes them ("&Annulla\tCtrl+Z").
-bool IsCommand(const QAction* action, QKeySequence::StandardKey command)
-{
-    for (const QKeySequence& keys : QKeySequence::keyBindings(command)) {
-        if (action->text().endsWith(QLatin1Char('\t') + keys.toString(QKeySequence::NativeText)))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
-// The edit's own menu, with "Annulla" and "Rifai" bringing texts back whole as the keys
-// do, and "Incolla" checked as a paste by keys.
+// The edit's menu, built here as QLineEdit builds its own (the same captions, the same
+// commands enabled), each command taking the way its key takes.
 void LineInput::showMenu(QContextMenuEvent* e)
 {
-    QMenu* menu = m_edit->createStandardContextMenu();
-    if (!menu)
-        return;
-    const QList<QAction*> actions = menu->actions();
-    QAction* undo = nullptr;
-    QAction* redo = nullptr;
-    QAction* paste = nullptr;
-    for (QAction* action : actions) {
-        if (IsCommand(action, QKeySequence::Undo))
-            undo = action;
-        else if (IsCommand(action, QKeySequence::Redo))
-            redo = action;
-        else if (IsCommand(action, QKeySequence::Paste))
-            paste = action;
-    }
-    // Keys the program already binds elsewhere are not written: the menu's own order
-    // (Undo, Redo, a line, Cut, Copy, Paste...).
-    if (!undo && !redo && !paste && !m_edit->isReadOnly() && actions.size() > 5) {
-        undo = actions.at(0);
-        redo = actions.at(1);
-        paste = actions.at(5);
-    }
-    const auto rewire = [this](QAction* action, std::function<void()> command) {
-        if (!action)
-            return;
-        disconnect(action, &QAction::triggered, m_edit, nullptr);
+    auto* menu = new QMenu(m_edit);
+    const auto add = [this, menu](const char* caption, const char* keys, const char* icon, bool enabled,
+                                  std::function<void()> command) {
+        QString text = QString::fromUtf8(caption);
+        if (keys)
+            text += QLatin1Char('\t') + QLatin1String(keys);
+        QAction* action = menu->addAction(QIcon::fromTheme(QLatin1String(icon)), text);
+        action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, std::move(command));
     };
-    rewire(undo, [this] { whole([this] { m_edit->undo(); }); });
-    rewire(redo, [this] { whole([this] { m_edit->redo(); }); });
-    rewire(paste, [this] { this->paste(); });
+    const bool editable = !m_edit->isReadOnly();
+    const bool shown = m_edit->echoMode() == QLineEdit::Normal; // a password is never copied
+    const bool selected = m_edit->hasSelectedText();
+    if (editable) {
+        add("Ann&ulla", "Ctrl+Z", "edit-undo", m_edit->isUndoAvailable(),
+            [this] { whole([this] { m_edit->undo(); }); });
+        add("&Rifai", "Ctrl+Y", "edit-redo", m_edit->isRedoAvailable(),
+            [this] { whole([this] { m_edit->redo(); }); });
+        menu->addSeparator();
+        add("&Taglia", "Ctrl+X", "edit-cut", selected && shown, [this] { asUser([this] { m_edit->cut(); }); });
+    }
+    add("&Copia", "Ctrl+C", "edit-copy", selected && shown, [this] { m_edit->copy(); });
+    if (editable) {
+        add("&Incolla", "Ctrl+V", "edit-paste", !QGuiApplication::clipboard()->text().isEmpty(),
+            [this] { asUser([this] { m_edit->paste(); }); });
+        add("Elimina", nullptr, "edit-delete", selected, [this] { asUser([this] { m_edit->del(); }); });
+    }
+    menu->addSeparator();
+    const QString text = m_edit->text();
+    add("Seleziona tutto", "Ctrl+A", "edit-select-all", !text.isEmpty() && m_edit->selectedText().size() < text.size(),
+        [this] { m_edit->selectAll(); });
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(e->globalPos());
     e->accept();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QValidator>
 #include <functional>
+#include <optional>
 
 class QContextMenuEvent;
 class QLineEdit;
@@ -39,11 +40,17 @@ struct LineChange {
 // selection and never splits a character.
 LineChange CheckChange(const LineRules& rules, const QString& before, int selFrom, int selTo, const QString& after);
 
-// Sees every change of its edit. What the user puts in (keys, paste by keys, menu or
-// middle click, drop, input method) and the rules would rewrite is taken back whole,
-// and right after the event the rewritten text goes in over the same selection as an
-// undo step of its own; the edit's undo history stays as it was. What the program sets,
-// undo and redo go in whole.
+// Sees every change of its edit. The user's change (keys, paste by keys, menu or middle
+// click, drop, input method) is judged against the text and selection the edit held when
+// the user's event began, taken before the event reaches the edit: a change the rules
+// would rewrite is taken back whole, and right after the event the rewritten text goes
+// in over the same selection as an undo step of its own (typing and an input method's
+// commit refused for a character the field cannot hold change nothing); the edit's undo
+// history stays as it was. Whose a change is, is told per change: setText starts a new
+// undo history, so a change that comes with one is the program's (setValue, or setText
+// by a handler running during the user's event), and so is every change after the
+// user's own in the same event. What the program sets, undo, redo and removing text go
+// in whole.
 class LineInput : public QValidator {
 public:
     explicit LineInput(QLineEdit* edit);
@@ -53,40 +60,48 @@ public:
     // Says what a change lost: the character refused, a paste cut.
     std::function<void(const QString& hint)> told;
 
+    // Where a middle click takes the text it pastes: the desktop's selection, none where
+    // the platform keeps none.
+    static std::function<QString()> selectionText;
+
+    // Judges a change. It changes nothing but the record of a change it refuses, which
+    // the end of the user's event acts on (the hint, the text let in).
     State validate(QString& input, int& pos) const override;
 
     // Runs fn with the check off (values the program sets, undo, redo).
     void whole(const std::function<void()>& fn);
-    // Runs fn as the user's change: checked, and what the check rewrote put in after.
-    void asUser(const std::function<void()>& fn);
-    // The clipboard's text pasted as the context menu's "Incolla" does.
-    void paste();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Pending {
-        QString before;
-        int from = 0;
-        int to = 0;
-        QString put;
-        bool oneKey = false; // one character put in, as a key does
+    // One event of the user's, from its start to its end.
+    struct UserEvent {
+        bool active = false;
+        bool typed = false; // keys and input methods: a refused character refuses it all
+        bool changed = false; // the user's change has gone in: later ones are the program's
+        QString before; // the text before the user's change
+        int selFrom = 0; // and its selection, or its caret
+        int selTo = 0;
+        int anchor = 0; // the selection the event found, given back where a refused
+        int caret = 0; // change moved it (an input method's replacement)
+        mutable std::optional<LineChange> refused; // the change validate() took back
     };
 
-    void remember();
-    void putPending();
+    // Runs fn as the user's event: its change checked, what the check rewrote put in after.
+    void asUser(const std::function<void()>& fn, bool typed = false);
+    void takeText();
+    void takeSelection();
+    void noteChange();
+    void settle(const UserEvent& event);
+    void put(const UserEvent& event, const LineChange& change);
+    void pasteSelection();
     void showMenu(QContextMenuEvent* e);
     void separateUndoStep();
 
     QLineEdit* m_edit;
-    QString m_last; // the text before the change being checked
-    int m_selFrom = 0; // and its selection, or its caret
-    int m_selTo = 0;
+    UserEvent m_event;
     bool m_setting = false;
-    int m_userDepth = 0;
-    mutable bool m_hasPending = false;
-    mutable Pending m_pending;
 };
 
 // A line edit the program does not build itself (a grid's cell editor): what the user

@@ -4,9 +4,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QtTest>
+#include <utility>
+
+#include "platform/LineInput.h"
 
 // Pastes text into a field as a user does: the text on the clipboard, then Ctrl+V.
 inline void PasteWithKeys(QWidget* field, const QString& text)
@@ -44,14 +48,29 @@ inline bool PasteWithMenu(QWidget* field, const QString& text)
     return ClickMenuCommand(field, QStringLiteral("Incolla"));
 }
 
-// The selection clipboard pasted by a middle click; false where the platform has none.
-inline bool PasteWithMiddleClick(QWidget* field, const QString& text, const QPoint& at)
+// The selection clipboard pasted by a middle click: the text given where the edit takes
+// the selection from, then a middle click at a point.
+inline void PasteWithMiddleClick(QWidget* field, const QString& text, const QPoint& at)
 {
-    if (!QGuiApplication::clipboard()->supportsSelection())
-        return false;
-    QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+    const auto desktops = std::exchange(LineInput::selectionText, [text] { return text; });
     QTest::mouseClick(field, Qt::MiddleButton, {}, at);
-    return true;
+    LineInput::selectionText = desktops;
+}
+
+// What an input method (IBus, fcitx, an emoji panel, a dead key) sends when it commits
+// text: put over the selection and over the replacement range, counted from the caret.
+inline void CommitText(QWidget* field, const QString& text, int replaceFrom = 0, int replaceLength = 0)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text, replaceFrom, replaceLength);
+    QCoreApplication::sendEvent(field, &commit);
+}
+
+// What an input method shows while it composes, not yet the field's text.
+inline void Preedit(QWidget* field, const QString& text)
+{
+    QInputMethodEvent preedit(text, {});
+    QCoreApplication::sendEvent(field, &preedit);
 }
 
 // Text dragged from another program and dropped on the field at a point.
