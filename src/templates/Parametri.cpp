@@ -132,7 +132,7 @@ void TfrmParametri::FormCreate() { m_protocol->applyMaxLengths(); }
 
 QFrame* TfrmParametri::toolbarBox(const QString& name, int x, int width)
 {
-    QFrame* box = StyledFrame(panContainer, name, QRect(x, ToolbarY, width, ToolbarHeight),
+    QFrame* box = StyledFrame(m_toolbar, name, QRect(x, ToolbarY, width, ToolbarHeight),
                             QStringLiteral("background: #ffffff; border: 1px solid #c9d8e8; border-radius: 4px;"));
     clearsHint(box);
     return box;
@@ -174,6 +174,11 @@ TPicture* TfrmParametri::pictureButton(QFrame* box, const QString& name, const Q
 
 void TfrmParametri::buildToolbar()
 {
+    // The commands stay put above the page as it scrolls, on the top of the container
+    // frame drawn again behind them.
+    m_toolbar = commandStrip(Qt::TopEdge, ToolbarY + ToolbarHeight);
+    clearsHint(StyledFrame(m_toolbar, QStringLiteral("shpContainerAlto"), shpContainer->geometry(),
+                           shpContainer->styleSheet()));
     shpNuovo = toolbarBox(QStringLiteral("shpNuovo"), 16, 172);
     cmdNuovo = picture(shpNuovo, QStringLiteral("cmdNuovo"), QStringLiteral("cmd_nuovo"), 21);
     cmdDuplica = picture(shpNuovo, QStringLiteral("cmdDuplica"), QStringLiteral("cmd_duplica"), 63);
