@@ -571,6 +571,32 @@ private slots:
         QVERIFY(shownWhole(last));
     }
 
+    // A field scrolled down into view from above brings its caption along, out from
+    // under the commands.
+    void focusedFieldShowsItsCaption()
+    {
+        MaximisedWindows windows;
+        TForm* form = windows.window(QStringLiteral("frmRapporti"));
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->setGeometry(QRect(0, 0, 1024 - 2 * 4, 600 - 30));
+        QCoreApplication::processEvents();
+        auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("scrPagina"));
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QVERIFY(scroll->verticalScrollBar()->value() > 30);
+        frmRapporti->txtLaboratorio->setFocus();
+        QCoreApplication::processEvents();
+        QLabel* caption = nullptr;
+        for (QLabel* l : frmRapporti->txtLaboratorio->parentWidget()->findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("Denominazione Laboratorio analisi:"))
+                caption = l;
+        QVERIFY(caption);
+        for (QWidget* w : {static_cast<QWidget*>(caption), static_cast<QWidget*>(frmRapporti->txtLaboratorio)}) {
+            const QRect shown(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+            QVERIFY2(scroll->viewport()->rect().contains(shown), qPrintable(describe(w, shown)));
+        }
+    }
+
     // A loaded value longer than its edit shows its beginning, not its end.
     void loadedValueShowsItsBeginning()
     {

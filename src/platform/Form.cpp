@@ -102,6 +102,9 @@ void TForm::Show()
 
 void TForm::Hide() { hide(); }
 
+// A caption above a field, as the card windows place them.
+constexpr int CaptionHeight = 18;
+
 void ScrollIntoView(QWidget* control)
 {
     for (QWidget* p = control->parentWidget(); p; p = p->parentWidget()) {
@@ -114,10 +117,13 @@ void ScrollIntoView(QWidget* control)
             area->ensureWidgetVisible(control);
             return;
         }
-        // A few pixels round it where they fit, so that its frame and highlight show too.
+        // A few pixels round it where they fit, so that its frame and highlight show too,
+        // and the caption a field has above it when the view is tall enough.
         const int mx = qBound(0, (view.width() - r.width()) / 2, 8);
         const int my = qBound(0, (view.height() - r.height()) / 2, 8);
-        area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + mx, r.height() / 2 + my);
+        const int caption = qBound(0, view.height() - r.height() - 2 * my, CaptionHeight);
+        const QRect want = r.adjusted(-mx, -my - caption, mx, my);
+        area->ensureVisible(want.center().x(), want.center().y(), want.width() / 2, want.height() / 2);
         return;
     }
 }
