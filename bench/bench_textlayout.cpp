@@ -66,16 +66,9 @@ void BM_Floor_QtLayout(benchmark::State& state)
     const QFont font = Report::ResolveFont(o.fontFamily, o.fontSize);
     const QRectF r = onDevice(o);
     for (auto _ : state) {
-        QTextLayout layout(o.text, font, &device());
-        QTextOption option;
-        option.setWrapMode(o.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-            line.setLineWidth(r.width());
-        layout.endLayout();
+        const std::unique_ptr<QTextLayout> layout = Report::LayOutParagraph(o.text, font, &device(), r.width(), o.wordWrap);
         state.PauseTiming();
-        if (layout.lineCount() < 1 || layout.lineAt(0).textLength() < 1) {
+        if (layout->lineCount() < 1 || layout->lineAt(0).textLength() < 1) {
             Bench::Fail(state, QStringLiteral("Qt laid out no line"));
             break;
         }

@@ -283,16 +283,10 @@ private slots:
         };
         std::vector<Line> lines;
         for (const QString& paragraph : o.text.split(QLatin1Char('\n'))) {
-            QTextLayout layout(paragraph, Report::ResolveFont(o.fontFamily, o.fontSize), &image);
-            QTextOption option;
-            option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine tl = layout.createLine(); tl.isValid(); tl = layout.createLine())
-                tl.setLineWidth(r.width());
-            layout.endLayout();
-            for (int n = 0; n < layout.lineCount(); ++n) {
-                const QTextLine tl = layout.lineAt(n);
+            const std::unique_ptr<QTextLayout> layout
+                = Report::LayOutParagraph(paragraph, Report::ResolveFont(o.fontFamily, o.fontSize), &image, r.width(), wrap);
+            for (int n = 0; n < layout->lineCount(); ++n) {
+                const QTextLine tl = layout->lineAt(n);
                 Line line{paragraph.mid(tl.textStart(), tl.textLength()), {}, tl.naturalTextWidth(), tl.ascent(),
                           tl.height()};
                 for (int i = 0; i < tl.textLength(); ++i)

@@ -123,6 +123,19 @@ QString describe(const QWidget* w, const QRect& r)
         .arg(r.height());
 }
 
+// A maximised window as it shows on a screen of that size: the screen less the window
+// manager's title bar (30 pixels) and frame (4 pixels each side).
+bool ShowOnScreen(TForm* form, const QSize& screen)
+{
+    form->Show();
+    if (!QTest::qWaitForWindowActive(form))
+        return false;
+    const QSize client(screen.width() - 2 * 4, screen.height() - 30);
+    form->setGeometry(QRect(QPoint(0, 0), client));
+    QCoreApplication::processEvents();
+    return form->size() == client;
+}
+
 bool hasColour(const QImage& image, int x0, int x1, int y, QRgb colour)
 {
     for (int x = x0; x <= x1; ++x) {
@@ -348,12 +361,7 @@ private slots:
         MaximisedWindows windows;
         TForm* form = windows.window(window);
         QVERIFY(form);
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        const QSize client(screen.width() - 2 * 4, screen.height() - 30);
-        form->setGeometry(QRect(QPoint(0, 0), client));
-        QCoreApplication::processEvents();
-        QCOMPARE(form->size(), client);
+        QVERIFY(ShowOnScreen(form, screen));
 
         auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("scrPagina"));
         QVERIFY2(scroll, "the window's controls do not lie on a scrolling page");
@@ -466,11 +474,7 @@ private slots:
         MaximisedWindows windows;
         TForm* form = windows.window(window);
         QVERIFY(form);
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-        // As maximised on that screen, under a title bar and a frame (see above).
-        form->setGeometry(QRect(QPoint(0, 0), QSize(screen.width() - 2 * 4, screen.height() - 30)));
-        QCoreApplication::processEvents();
+        QVERIFY(ShowOnScreen(form, screen));
         auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("scrPagina"));
         QVERIFY(scroll);
         QWidget* page = scroll->widget();
@@ -543,11 +547,7 @@ private slots:
     {
         MaximisedWindows windows;
         TForm* form = windows.window(QStringLiteral("frmRapporti"));
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        form->setGeometry(QRect(0, 0, 1024 - 2 * 4, 600 - 30));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(ShowOnScreen(form, QSize(1024, 600)));
         auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("scrPagina"));
         QVERIFY(scroll);
         auto* results = form->findChild<QWidget*>(QStringLiteral("btnRisultati_A"));
@@ -569,32 +569,20 @@ private slots:
         auto* last = form->findChild<QWidget*>(QStringLiteral("txtLimite30"));
         last->setFocus();
         QVERIFY(shownWhole(last));
-    }
 
-    // A field scrolled down into view from above brings its caption along, out from
-    // under the commands.
-    void focusedFieldShowsItsCaption()
-    {
-        MaximisedWindows windows;
-        TForm* form = windows.window(QStringLiteral("frmRapporti"));
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-        form->setGeometry(QRect(0, 0, 1024 - 2 * 4, 600 - 30));
-        QCoreApplication::processEvents();
-        auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("scrPagina"));
+        // A field scrolled down into view from above brings its caption along, out from
+        // under the commands.
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
         QVERIFY(scroll->verticalScrollBar()->value() > 30);
-        frmRapporti->txtLaboratorio->setFocus();
-        QCoreApplication::processEvents();
+        QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("btnDatiGen_B")), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), frmRapporti->txtLaboratorio);
         QLabel* caption = nullptr;
         for (QLabel* l : frmRapporti->txtLaboratorio->parentWidget()->findChildren<QLabel*>())
             if (l->text() == QStringLiteral("Denominazione Laboratorio analisi:"))
                 caption = l;
         QVERIFY(caption);
-        for (QWidget* w : {static_cast<QWidget*>(caption), static_cast<QWidget*>(frmRapporti->txtLaboratorio)}) {
-            const QRect shown(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
-            QVERIFY2(scroll->viewport()->rect().contains(shown), qPrintable(describe(w, shown)));
-        }
+        QVERIFY(shownWhole(caption));
+        QVERIFY(shownWhole(frmRapporti->txtLaboratorio));
     }
 
     // A loaded value longer than its edit shows its beginning, not its end.

@@ -232,6 +232,20 @@ QFont ResolveFont(const QString& family, double pointSize, bool bold, bool itali
     return f;
 }
 
+std::unique_ptr<QTextLayout> LayOutParagraph(const QString& paragraph, const QFont& font, QPaintDevice* device,
+                                             qreal width, bool wrap)
+{
+    auto layout = std::make_unique<QTextLayout>(paragraph, font, device);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine())
+        line.setLineWidth(width);
+    layout->endLayout();
+    return layout;
+}
+
 std::vector<DrawnLine> LayOutText(const Object& text, QPaintDevice* device, const QRectF& r)
 {
     struct Line {
@@ -247,15 +261,8 @@ std::vector<DrawnLine> LayOutText(const Object& text, QPaintDevice* device, cons
     std::vector<std::unique_ptr<QTextLayout>> layouts;
     std::vector<Line> lines;
     for (const QString& paragraph : paragraphs) {
-        layouts.push_back(std::make_unique<QTextLayout>(paragraph, font, device));
-        QTextLayout& layout = *layouts.back();
-        QTextOption option;
-        option.setWrapMode(text.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine tl = layout.createLine(); tl.isValid(); tl = layout.createLine())
-            tl.setLineWidth(r.width());
-        layout.endLayout();
+        layouts.push_back(LayOutParagraph(paragraph, font, device, r.width(), text.wordWrap));
+        const QTextLayout& layout = *layouts.back();
         for (int n = 0; n < layout.lineCount(); ++n) {
             const QTextLine tl = layout.lineAt(n);
             lines.push_back({tl, &paragraph, tl.naturalTextWidth(), tl.ascent(),
