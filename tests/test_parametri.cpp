@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolTip>
 
 namespace {
@@ -59,6 +60,9 @@ void pointAt(QWidget* w, QPoint at = QPoint(-1, -1))
     if (scroll && scroll->widget()->isAncestorOf(w)) {
         const QPoint p = w->mapTo(scroll->widget(), at);
         scroll->ensureVisible(p.x(), p.y(), 10, 10);
+    } else if (scroll && !frmParametri->rect().contains(w->mapTo(frmParametri, at))) {
+        // A command past the window's edge comes with the page scrolled sideways.
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
     }
     // Scrolling may leave the target under a pointer that then never moves: a step
     // within the widget first makes the move a real one.
@@ -853,7 +857,11 @@ void TestParametri::layout()
     s.show();
     QWidget* pan = frmParametri->panContainer;
     QCOMPARE(pan->size(), QSize(995, 692));
-    auto inPanel = [pan](QWidget* w) { return QRect(w->mapTo(pan, QPoint(0, 0)), w->size()); };
+    // Measured in the window, the page at its top-left corner: the commands lie on a strip
+    // kept above the panel, at the panel's own positions.
+    auto inPanel = [pan](QWidget* w) {
+        return QRect(w->mapTo(frmParametri, QPoint(0, 0)) - pan->mapTo(frmParametri, QPoint(0, 0)), w->size());
+    };
     QCOMPARE(inPanel(frmParametri->shpContainer), QRect(8, 8, 977, 675));
     QCOMPARE(inPanel(frmParametri->shpNuovo), QRect(16, 16, 172, 57));
     QCOMPARE(inPanel(frmParametri->shpStampa), QRect(193, 16, 162, 57));

@@ -80,6 +80,8 @@ private slots:
     void toolbarPicturesAreDistinct();
     void keptPicturesAreTheOnesAsked_data();
     void keptPicturesAreTheOnesAsked();
+    void keptPicturesPerPixelRatio_data();
+    void keptPicturesPerPixelRatio();
     void stylesTakeEffectWhenShown();
     void textBlocksStayInTheirBoxes_data();
     void textBlocksStayInTheirBoxes();
@@ -235,6 +237,47 @@ void TestPictures::keptPicturesAreTheOnesAsked()
     QCOMPARE(a.toImage() == b.toImage(), same);
     // Asked again, each is the one drawn before.
     QCOMPARE(first().pixmap().cacheKey(), a.cacheKey());
+}
+
+// The same picture on screens of pixel ratio 1 and 2 (a laptop beside a monitor): each
+// gets a pixmap with as many pixels as it shows, never the other screen's, whichever
+// screen asked first. Sizes no other test draws, so the cache starts empty of them.
+void TestPictures::keptPicturesPerPixelRatio_data()
+{
+    using Make = std::function<Pictures::Picture()>;
+    QTest::addColumn<Make>("picture");
+    QTest::addColumn<qreal>("first");
+    QTest::addColumn<qreal>("second");
+    QTest::newRow("svg, 1 then 2") << Make([] { return Pictures::Svg(QStringLiteral("cmd_salva"), QSize(37, 29)); })
+                                   << 1.0 << 2.0;
+    QTest::newRow("svg, 2 then 1") << Make([] { return Pictures::Svg(QStringLiteral("cmd_salva"), QSize(29, 37)); })
+                                   << 2.0 << 1.0;
+    QTest::newRow("banner, 1 then 2")
+        << Make([] { return Pictures::Banner(QStringLiteral("Prova"), QSize(203, 31), Qt::white, Qt::red, 16); })
+        << 1.0 << 2.0;
+    QTest::newRow("header, 2 then 1")
+        << Make([] { return Pictures::Header(QStringLiteral("sym_info"), QStringLiteral("Informazioni"), QSize(203, 41)); })
+        << 2.0 << 1.0;
+}
+
+void TestPictures::keptPicturesPerPixelRatio()
+{
+    using Make = std::function<Pictures::Picture()>;
+    QFETCH(Make, picture);
+    QFETCH(qreal, first);
+    QFETCH(qreal, second);
+    const QSize size = picture().size();
+    const QPixmap a = picture().pixmap(first);
+    const QPixmap b = picture().pixmap(second);
+    for (const auto& [pm, ratio] : {std::pair{a, first}, std::pair{b, second}}) {
+        QCOMPARE(pm.devicePixelRatio(), ratio);
+        QCOMPARE(pm.size(), size * ratio);
+        QCOMPARE(pm.deviceIndependentSize(), QSizeF(size));
+        QVERIFY(inkShare(pm) > 0.05);
+    }
+    // Asked again, each screen gets its own as drawn before.
+    QCOMPARE(picture().pixmap(first).cacheKey(), a.cacheKey());
+    QCOMPARE(picture().pixmap(second).cacheKey(), b.cacheKey());
 }
 
 // A style sheet kept for the window's first showing is in force once the window shows,

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include "platform/ReportOutput.h"
 #include "platform/core/Report.h"
@@ -244,6 +245,84 @@ private slots:
         const double above = r.top() - (drawn[0].origin.y() - fm.ascent());
         const double below = drawn[0].origin.y() + fm.descent() - r.bottom();
         QVERIFY2(qAbs(above - below) < 2, qPrintable(QStringLiteral("%1 above, %2 below").arg(above).arg(below)));
+    }
+
+    // A long text comes out as measuring every character's start one by one lays it
+    // out: the same lines, cut after the same characters, at the same places.
+    void longTextAsMeasuredOneByOne_data()
+    {
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<Qt::Alignment>("align");
+        QTest::newRow("one line") << false << 5000 << Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QTest::newRow("one line, centred") << false << 5000 << Qt::Alignment(Qt::AlignCenter);
+        QTest::newRow("wrapped") << true << 20000 << Qt::Alignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    void longTextAsMeasuredOneByOne()
+    {
+        QFETCH(bool, wrap);
+        QFETCH(int, length);
+        QFETCH(Qt::Alignment, align);
+        QImage image = device();
+        Report::Object o;
+        const QString words = QString::fromUtf8("conducibilità elettrica a 20 °C µS/cm \U0001F9EA 0,5 mg/l ");
+        while (o.text.size() < length)
+            o.text += words;
+        o.text.truncate(length);
+        o.text.insert(length / 3, QLatin1Char('\n'));
+        o.fontSize = 9;
+        o.align = align;
+        o.wordWrap = wrap;
+        const double k = 1200 / 25.4;
+        const QRectF r(10 * k, 10 * k, 101.3 * k, 30 * k);
+
+        struct Line {
+            QString text;
+            QVector<qreal> starts;
+            qreal width, ascent, height;
+        };
+        std::vector<Line> lines;
+        for (const QString& paragraph : o.text.split(QLatin1Char('\n'))) {
+            const std::unique_ptr<QTextLayout> layout
+                = Report::LayOutParagraph(paragraph, Report::ResolveFont(o.fontFamily, o.fontSize), &image, r.width(), wrap);
+            for (int n = 0; n < layout->lineCount(); ++n) {
+                const QTextLine tl = layout->lineAt(n);
+                Line line{paragraph.mid(tl.textStart(), tl.textLength()), {}, tl.naturalTextWidth(), tl.ascent(),
+                          tl.height()};
+                for (int i = 0; i < tl.textLength(); ++i)
+                    line.starts.append(tl.cursorToX(tl.textStart() + i) - tl.x());
+                lines.push_back(line);
+            }
+        }
+        qreal total = 0;
+        for (const Line& l : lines)
+            total += l.height;
+        qreal y = r.top();
+        if ((total <= r.height() || lines.size() == 1) && (align & Qt::AlignVCenter))
+            y += (r.height() - total) / 2;
+        std::vector<Report::DrawnLine> expected;
+        for (const Line& l : lines) {
+            if (y + l.height * 0.2 >= r.bottom())
+                break;
+            qreal x = r.left();
+            if (l.width <= r.width() && (align & Qt::AlignHCenter))
+                x += (r.width() - l.width) / 2;
+            int keep = 0;
+            while (keep < l.text.size() && x + l.starts[keep] < r.right() - 1e-6)
+                ++keep;
+            if (keep < l.text.size() && keep > 0 && l.text[keep - 1].isHighSurrogate())
+                --keep;
+            expected.push_back({l.text.left(keep), QPointF(x, y + l.ascent)});
+            y += l.height;
+        }
+
+        const std::vector<Report::DrawnLine> drawn = Report::LayOutText(o, &image, r);
+        QCOMPARE(drawn.size(), expected.size());
+        QVERIFY(drawn.size() >= (wrap ? 5u : 2u));
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            QCOMPARE(drawn[i].text, expected[i].text);
+            QCOMPARE(drawn[i].origin, expected[i].origin);
+        }
     }
 
     // A picture is scaled into its frame without distortion, at the corner or centred.

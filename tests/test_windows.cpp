@@ -168,6 +168,19 @@ QString describe(const QWidget* w, const QRect& r)
         .arg(r.height());
 }
 
+// A maximised window as it shows on a screen of that size: the screen less the window
+// manager's title bar (30 pixels) and frame (4 pixels each side).
+bool ShowOnScreen(TForm* form, const QSize& screen)
+{
+    form->Show();
+    if (!QTest::qWaitForWindowActive(form))
+        return false;
+    const QSize client(screen.width() - 2 * 4, screen.height() - 30);
+    form->setGeometry(QRect(QPoint(0, 0), client));
+    QCoreApplication::processEvents();
+    return form->size() == client;
+}
+
 bool hasColour(const QImage& image, int x0, int x1, int y, QRgb colour)
 {
     for (int x = x0; x <= x1; ++x) {
@@ -341,11 +354,13 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
-        const QSize room = scroll->viewport()->size() - page->size();
-        QVERIFY(room.width() > 300 && room.height() > 100);
-        const QPoint at = page->mapTo(scroll->viewport(), QPoint(0, 0));
-        QVERIFY(qAbs(at.x() - room.width() / 2) <= 1);
-        QVERIFY(qAbs(at.y() - room.height() / 2) <= 1);
+        // The whole layout, command strips included, sits centred in the room the
+        // window has above its status line.
+        QWidget* room = scroll->parentWidget();
+        const QRect layout(page->mapTo(room, QPoint(0, 0)), page->size());
+        QVERIFY(layout.left() > 150 && layout.top() > 50);
+        QVERIFY(qAbs(layout.left() - (room->width() - 1 - layout.right())) <= 1);
+        QVERIFY(qAbs(layout.top() - (room->height() - 1 - layout.bottom())) <= 1);
     }
 
     // Every maximised window on the screens users have. A maximised window's client
@@ -391,12 +406,7 @@ private slots:
         MaximisedWindows windows;
         TForm* form = windows.window(window);
         QVERIFY(form);
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        const QSize client(screen.width() - 2 * 4, screen.height() - 30);
-        form->setGeometry(QRect(QPoint(0, 0), client));
-        QCoreApplication::processEvents();
-        QCOMPARE(form->size(), client);
+        QVERIFY(ShowOnScreen(form, screen));
 
         auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("scrPagina"));
         QVERIFY2(scroll, "the window's controls do not lie on a scrolling page");
@@ -428,15 +438,27 @@ private slots:
             for (QWidget* w : all) {
                 if (!w->isVisibleTo(form) || w->isWindow())
                     continue;
+                // Panels and backgrounds may reach under a command strip or past the
+                // window's edge; a control may not.
+                const QByteArray kind = w->metaObject()->className();
+                if (kind == "QWidget" || kind == "QFrame")
+                    continue;
                 if (!page->isAncestorOf(w)) {
-                    // The scroll area's own parts, and strips kept below it (a status line).
+                    // The scroll area's own parts.
                     if (w == scroll || scroll->isAncestorOf(w))
                         continue;
+                    // On a command strip or a status line: shown whole.
                     const QRect r(w->mapTo(form, QPoint(0, 0)), w->size());
                     QVERIFY2(form->rect().contains(r), qPrintable(describe(w, r)));
+                    for (QWidget* p = w->parentWidget(); p != form; p = p->parentWidget())
+                        QVERIFY2(QRect(p->mapTo(form, QPoint(0, 0)), p->size()).contains(r), qPrintable(describe(w, r)));
                     continue;
                 }
-                const QRect onPage(w->mapTo(page, QPoint(0, 0)), w->size());
+                // On the part of the page that scrolls, not under a strip (a caption
+                // wider than its text may reach past its frame, which cuts it).
+                QRect onPage(w->mapTo(page, QPoint(0, 0)), w->size());
+                for (QWidget* p = w->parentWidget(); p != page; p = p->parentWidget())
+                    onPage &= QRect(p->mapTo(page, QPoint(0, 0)), p->size());
                 QVERIFY2(page->rect().contains(onPage), qPrintable(describe(w, onPage)));
                 const bool command = w->cursor().shape() == Qt::PointingHandCursor || qobject_cast<QPushButton*>(w);
                 if (large && !turn && command) {
@@ -449,14 +471,119 @@ private slots:
                 if (w->width() > viewport->width() || w->height() > viewport->height())
                     continue; // a panel larger than the view: its controls are checked one by one
                 // (ensureWidgetVisible would bring only an edit's caret into view)
-                scroll->ensureVisible(onPage.center().x(), onPage.center().y(), w->width() / 2 + 1,
-                                      w->height() / 2 + 1);
-                const QRect shown(w->mapTo(viewport, QPoint(0, 0)), w->size());
+                scroll->ensureVisible(onPage.center().x(), onPage.center().y(), onPage.width() / 2 + 1,
+                                      onPage.height() / 2 + 1);
+                const QRect shown(onPage.topLeft() + page->mapTo(viewport, QPoint(0, 0)), onPage.size());
                 QVERIFY2(viewport->rect().contains(shown), qPrintable(QStringLiteral("cannot scroll to ") + describe(w, shown)));
                 ++controls;
             }
             QVERIFY(controls > 5);
         }
+    }
+
+    // The command pictures stay where they are while the page under them scrolls: the
+    // window opens with its page at the top-left corner, and whatever field takes the
+    // focus afterwards, on whichever page, a click where a command was lands on it.
+    // The launcher is left out: its pictures are its page.
+    void commandPicturesStayPut_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("prefix"); // of the command pictures' names
+        QTest::addColumn<QStringList>("pages");
+        struct Window {
+            const char* row;
+            const char* name;
+            const char* prefix;
+            QStringList pages;
+        };
+        const Window windows[] = {
+            {"customer card", "frmClienti", "cmd", {}},
+            {"template card", "frmParametri", "cmd", {QStringLiteral("btnAvanti")}},
+            {"year prompt", "frmMenuRapporti", "img", {}},
+            {"report window", "frmRapporti", "cmd", {QStringLiteral("btnRisultati_A"), QStringLiteral("btnAvanti")}},
+        };
+        for (const Window& w : windows) {
+            for (const QSize screen : {QSize(1024, 600), QSize(1280, 720)}) {
+                QTest::addRow("%s %dx%d", w.row, screen.width(), screen.height())
+                    << QString::fromLatin1(w.name) << screen << QString::fromLatin1(w.prefix) << w.pages;
+            }
+        }
+    }
+    void commandPicturesStayPut()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, screen);
+        QFETCH(QString, prefix);
+        QFETCH(QStringList, pages);
+        MaximisedWindows windows;
+        TForm* form = windows.window(window);
+        QVERIFY(form);
+        QVERIFY(ShowOnScreen(form, screen));
+        auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("scrPagina"));
+        QVERIFY(scroll);
+        QWidget* page = scroll->widget();
+        QCOMPARE(scroll->horizontalScrollBar()->value(), 0);
+        QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+
+        QList<TPicture*> commands;
+        QList<QPoint> places;
+        for (TPicture* p : form->findChildren<TPicture*>()) {
+            if (!p->objectName().startsWith(prefix) || p->cursor().shape() != Qt::PointingHandCursor)
+                continue;
+            // Shown whole inside the window, nothing in front of it.
+            QVERIFY2(p->isVisibleTo(form), qPrintable(p->objectName()));
+            const QRect r(p->mapTo(form, QPoint(0, 0)), p->size());
+            for (QWidget* w = p->parentWidget(); w != form; w = w->parentWidget()) {
+                const QRect clip(w->mapTo(form, QPoint(0, 0)), w->size());
+                QVERIFY2(clip.contains(r), qPrintable(describe(p, r) + QStringLiteral(" cut by ") + w->objectName()));
+            }
+            QVERIFY2(form->rect().contains(r), qPrintable(describe(p, r)));
+            QCOMPARE(form->childAt(r.center()), p);
+            commands << p;
+            places << r.topLeft();
+        }
+        QVERIFY(commands.size() >= 2);
+
+        // Every field in turn takes the focus, on every page, as far down and right as it lies.
+        int scrolled = 0;
+        // What moved or lies covered after the focus went somewhere, if anything.
+        const auto moved = [&]() -> QString {
+            QCoreApplication::processEvents();
+            scrolled = qMax(scrolled, scroll->horizontalScrollBar()->value() + scroll->verticalScrollBar()->value());
+            for (int i = 0; i < commands.size(); ++i) {
+                const QPoint at = commands[i]->mapTo(form, QPoint(0, 0));
+                if (at != places[i] || form->childAt(at + commands[i]->rect().center()) != commands[i])
+                    return describe(commands[i], QRect(at, commands[i]->size()));
+            }
+            return QString();
+        };
+        QList<QWidget*> turns{nullptr};
+        for (const QString& name : pages)
+            turns << form->findChild<QWidget*>(name);
+        for (QWidget* turn : turns) {
+            if (turn) {
+                QVERIFY(turn->isVisible());
+                ScrollIntoView(turn);
+                QTest::mouseClick(turn, Qt::LeftButton, {}, turn->rect().center());
+                const QString fault = moved();
+                QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(" after ") + turn->objectName()));
+            }
+            int fields = 0;
+            for (QWidget* w : page->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(form) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+                    continue;
+                w->setFocus();
+                QVERIFY(w->hasFocus());
+                const QString fault = moved();
+                QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(" after focusing ") + w->objectName()));
+                ++fields;
+            }
+            QVERIFY(fields > 0);
+        }
+        // Where the page does not fit, it did scroll under the commands.
+        const bool fits = page->width() <= scroll->viewport()->width() && page->height() <= scroll->viewport()->height();
+        QVERIFY(fits || scrolled > 0 || screen.width() >= 1280);
     }
 
     // On a small screen a field that takes the focus, by Tab or from the program, shows
@@ -465,11 +592,7 @@ private slots:
     {
         MaximisedWindows windows;
         TForm* form = windows.window(QStringLiteral("frmRapporti"));
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        form->setGeometry(QRect(0, 0, 1024 - 2 * 4, 600 - 30));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(ShowOnScreen(form, QSize(1024, 600)));
         auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("scrPagina"));
         QVERIFY(scroll);
         auto* results = form->findChild<QWidget*>(QStringLiteral("btnRisultati_A"));
@@ -491,6 +614,20 @@ private slots:
         auto* last = form->findChild<QWidget*>(QStringLiteral("txtLimite30"));
         last->setFocus();
         QVERIFY(shownWhole(last));
+
+        // A field scrolled down into view from above brings its caption along, out from
+        // under the commands.
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QVERIFY(scroll->verticalScrollBar()->value() > 30);
+        QTest::mouseClick(form->findChild<QWidget*>(QStringLiteral("btnDatiGen_B")), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), frmRapporti->txtLaboratorio);
+        QLabel* caption = nullptr;
+        for (QLabel* l : frmRapporti->txtLaboratorio->parentWidget()->findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("Denominazione Laboratorio analisi:"))
+                caption = l;
+        QVERIFY(caption);
+        QVERIFY(shownWhole(caption));
+        QVERIFY(shownWhole(frmRapporti->txtLaboratorio));
     }
 
     // A loaded value longer than its edit shows its beginning, not its end.

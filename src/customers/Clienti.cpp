@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -236,11 +237,17 @@ void TfrmClienti::buildSections()
 
 void TfrmClienti::buildCommands()
 {
+    // The commands stay put beside the page as it scrolls; the column is as tall as the
+    // strip, shorter on a small screen.
     const int x = SectionX + SectionWidth + Margin;
     const int w = PageWidth - Margin - x;
     const int h = FootTop - Gap - Margin;
-    QFrame* column = StyledFrame(panContainer, QStringLiteral("panComandi"), QRect(x, 8, w, h),
+    QWidget* side = commandStrip(Qt::RightEdge, PageWidth - x);
+    QFrame* column = StyledFrame(side, QStringLiteral("panComandi"), QRect(0, 8, w, h),
                            QStringLiteral("background: #ffffff; border: 1px solid #9db7d5; border-radius: 6px;"));
+    auto* fill = new QVBoxLayout(side);
+    fill->setContentsMargins(0, Margin, Margin, 0);
+    fill->addWidget(column);
     clearsHint(column);
 
     struct Command {
@@ -307,13 +314,18 @@ void TfrmClienti::buildCommands()
     const int free = h - 4 - y;
     decoration->setGeometry((w - 80) / 2, y + qMax(0, (free - 80) / 2), 80, 80);
     clearsHint(decoration);
+    HideWhereCut(decoration);
 }
 
 void TfrmClienti::buildFoot()
 {
-    QFrame* strip = StyledFrame(panContainer, QStringLiteral("panBarra"),
-                                QRect(Margin, FootTop, PageWidth - 2 * Margin, FootHeight),
+    // The foot stays put below the page as it scrolls, as wide as the window shows.
+    QWidget* foot = commandStrip(Qt::BottomEdge, PageHeight - FootTop + Gap);
+    QFrame* strip = StyledFrame(foot, QStringLiteral("panBarra"), QRect(Margin, Gap, PageWidth - 2 * Margin, FootHeight),
                           QStringLiteral("background: #1e5aa8; border-radius: 6px;"));
+    auto* fill = new QVBoxLayout(foot);
+    fill->setContentsMargins(Margin, Gap, Margin, Margin);
+    fill->addWidget(strip);
     clearsHint(strip);
 
     panInfo = new QLabel(QString::fromUtf8("Pronto per archiviare una nuova scheda..."), strip);
@@ -328,7 +340,13 @@ void TfrmClienti::buildFoot()
     QFrame* box = StyledFrame(strip, QStringLiteral("panNavigazione"), QRect(strip->width() - boxWidth - 8, (FootHeight - 38) / 2, boxWidth, 38),
                         QStringLiteral("background: #ffffff; border: 1px solid #143f78; border-radius: 5px;"));
     clearsHint(box);
-    panInfo->setGeometry(0, 0, box->x() - 8, strip->height());
+    // The status text takes what the navigation box leaves.
+    box->setFixedSize(box->size());
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 8, 0);
+    row->setSpacing(8);
+    row->addWidget(panInfo, 1);
+    row->addWidget(box);
 
     auto arrow = [this, box](const char* name, const char* picture, int x) {
         auto* a = new TPicture(box, QString::fromLatin1(name), Pictures::Svg(QString::fromLatin1(picture), QSize(28, 28)));

@@ -13,7 +13,10 @@
 #include "platform/Modal.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -39,7 +42,30 @@ public:
     }
 };
 
+class CutWatcher : public QObject {
+public:
+    explicit CutWatcher(QWidget* decoration)
+        : QObject(decoration)
+        , m_decoration(decoration)
+    {
+        decoration->parentWidget()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize) {
+            const QRect room = m_decoration->parentWidget()->rect();
+            m_decoration->setVisible(room.contains(m_decoration->geometry()));
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_decoration;
+};
+
 } // namespace
+
+void HideWhereCut(QWidget* decoration) { new CutWatcher(decoration); }
 
 TForm::TForm(QWidget* owner, Frame frame, const QSize& clientSize)
     : QDialog(owner)
@@ -76,6 +102,9 @@ void TForm::Show()
 
 void TForm::Hide() { hide(); }
 
+// A caption above a field, as the card windows place them.
+constexpr int CaptionHeight = 18;
+
 void ScrollIntoView(QWidget* control)
 {
     for (QWidget* p = control->parentWidget(); p; p = p->parentWidget()) {
@@ -88,48 +117,173 @@ void ScrollIntoView(QWidget* control)
             area->ensureWidgetVisible(control);
             return;
         }
-        // A few pixels round it where they fit, so that its frame and highlight show too.
+        // A few pixels round it where they fit, so that its frame and highlight show too,
+        // and the caption a field has above it when the view is tall enough.
         const int mx = qBound(0, (view.width() - r.width()) / 2, 8);
         const int my = qBound(0, (view.height() - r.height()) / 2, 8);
-        area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + mx, r.height() / 2 + my);
+        const int caption = qBound(0, view.height() - r.height() - 2 * my, CaptionHeight);
+        const QRect want = r.adjusted(-mx, -my - caption, mx, my);
+        area->ensureVisible(want.center().x(), want.center().y(), want.width() / 2, want.height() / 2);
         return;
     }
 }
+
+// The page of a window with fixed positions in its scroll area, and the command strips
+// along its edges. Strips and page make one block, centred where there is room; where
+// there is not, the scroll area takes what the strips leave.
+class PageFrame : public QWidget {
+public:
+    PageFrame(QWidget* parent, const QSize& size)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("pageBlock"));
+        scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("scrPagina"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(false);
+        // Tab walks the fields and buttons only, never the scrolling frame around them.
+        scroll->setFocusPolicy(Qt::NoFocus);
+        // The window's own background shows around the page.
+        scroll->setAutoFillBackground(false);
+        scroll->viewport()->setAutoFillBackground(false);
+        // The part of the page no strip covers; the page keeps its own positions inside.
+        shown = new QWidget;
+        shown->setObjectName(QStringLiteral("pageShown"));
+        page = new QWidget(shown);
+        page->setObjectName(QStringLiteral("panPagina"));
+        page->setFixedSize(size);
+        shown->setFixedSize(size);
+        scroll->setWidget(shown);
+        for (QScrollBar* bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()})
+            connect(bar, &QScrollBar::valueChanged, this, [this] { follow(); });
+    }
+
+    QWidget* strip(Qt::Edge edge, int thickness)
+    {
+        const int side = edge == Qt::TopEdge ? 0 : edge == Qt::RightEdge ? 1 : 2;
+        Q_ASSERT(edge != Qt::LeftEdge && !m_strips[side]);
+        const char* names[] = {"stripTop", "stripRight", "stripBottom"};
+        m_thickness[side] = thickness;
+        m_strips[side] = new QWidget(this);
+        m_strips[side]->setObjectName(QString::fromLatin1(names[side]) + QStringLiteral("Room"));
+        m_content[side] = new QWidget(m_strips[side]);
+        m_content[side]->setObjectName(QString::fromLatin1(names[side]));
+        shown->setFixedSize(page->width() - m_thickness[1], page->height() - m_thickness[0] - m_thickness[2]);
+        page->move(0, -m_thickness[0]);
+        place();
+        return m_content[side];
+    }
+
+    QScrollArea* scroll;
+    QWidget* shown;
+    QWidget* page;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        place();
+    }
+
+private:
+    void place()
+    {
+        const int top = m_thickness[0], right = m_thickness[1], bottom = m_thickness[2];
+        const QSize need = shown->size();
+        const QSize room(width() - right, height() - top - bottom);
+        // A scroll bar one way takes room from the other.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+        bool wide = need.width() > room.width();
+        bool tall = need.height() > room.height();
+        if (wide && !tall)
+            tall = need.height() + bar > room.height();
+        if (tall && !wide)
+            wide = need.width() + bar > room.width();
+        const QSize view(wide ? room.width() : need.width() + (tall ? bar : 0),
+                         tall ? room.height() : need.height() + (wide ? bar : 0));
+        const int x = (width() - view.width() - right) / 2;
+        const int y = (height() - view.height() - top - bottom) / 2;
+        scroll->setGeometry(x, y + top, view.width(), view.height());
+        if (m_strips[0])
+            m_strips[0]->setGeometry(x, y, view.width() + right, top);
+        if (m_strips[1])
+            m_strips[1]->setGeometry(x + view.width(), y + top, right, view.height());
+        if (m_strips[2])
+            m_strips[2]->setGeometry(x, y + top + view.height(), view.width() + right, bottom);
+        follow();
+    }
+
+    // A strip shorter than its commands (a window narrower than any screen we fit) goes
+    // along with the page just as far as it takes to bring its last command into view.
+    void follow()
+    {
+        for (int side = 0; side < 3; ++side) {
+            QWidget* room = m_strips[side];
+            if (!room)
+                continue;
+            QRect reach;
+            for (QWidget* w : m_content[side]->findChildren<QWidget*>()) {
+                const QByteArray kind = w->metaObject()->className();
+                if (w->isVisibleTo(room) && kind != "QWidget" && kind != "QFrame")
+                    reach |= QRect(w->mapTo(m_content[side], QPoint(0, 0)), w->size());
+            }
+            if (side == 1) {
+                const int range = qMax(0, reach.bottom() + 1 + Edge - room->height());
+                const int by = qMin(scroll->verticalScrollBar()->value(), range);
+                m_content[side]->setGeometry(0, -by, room->width(), room->height() + by);
+            } else {
+                const int range = qMax(0, reach.right() + 1 + Edge - room->width());
+                const int by = qMin(scroll->horizontalScrollBar()->value(), range);
+                m_content[side]->setGeometry(-by, 0, room->width() + by, room->height());
+            }
+        }
+    }
+
+    static constexpr int Edge = 8; // kept clear beyond a strip's last command
+    QWidget* m_strips[3] = {}; // top, right, bottom: the room each has
+    QWidget* m_content[3] = {}; // what the window builds on, moved only by follow()
+    int m_thickness[3] = {};
+};
 
 QWidget* TForm::fixedPage(const QSize& size)
 {
     if (m_page)
         return m_page;
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrPagina"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setAlignment(Qt::AlignCenter);
-    scroll->setWidgetResizable(false);
-    // Tab walks the fields and buttons only, never the scrolling frame around them.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    // The window's own background shows around a centred page.
-    scroll->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
-    m_page = new QWidget;
-    m_page->setObjectName(QStringLiteral("panPagina"));
-    m_page->setFixedSize(size);
-    scroll->setWidget(m_page);
+    m_frameOfPage = new PageFrame(this, size);
+    m_page = m_frameOfPage->page;
+    for (QWidget* background : {static_cast<QWidget*>(m_frameOfPage), m_frameOfPage->scroll->viewport(),
+                                m_frameOfPage->shown})
+        clearsHint(background);
     // The control that takes the focus, by Tab, Return or the program, comes into view;
     // the window getting the focus back (a message box answered) leaves the page where
-    // the user scrolled it.
-    connect(qApp, &QApplication::focusChanged, scroll, [this](QWidget* old, QWidget* now) {
+    // the user scrolled it. As the window opens the page starts at its top-left corner,
+    // and the control given the focus brings only its caret into view.
+    connect(qApp, &QApplication::focusChanged, m_frameOfPage, [this](QWidget* old, QWidget* now) {
         if (!now || !m_page->isAncestorOf(now))
             return;
+        const bool opening = std::exchange(m_opening, false);
         const bool backFromElsewhere = !old || old->window() != now->window();
-        if (backFromElsewhere && now == m_lastFocus)
+        if (backFromElsewhere && now == m_lastFocus && !opening)
             return;
         m_lastFocus = now;
-        ScrollIntoView(now);
+        if (opening)
+            m_frameOfPage->scroll->ensureWidgetVisible(now, 8, 8);
+        else
+            ScrollIntoView(now);
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    layout->setSpacing(0);
+    layout->addWidget(m_frameOfPage);
     return m_page;
+}
+
+QWidget* TForm::commandStrip(Qt::Edge edge, int thickness)
+{
+    Q_ASSERT(m_frameOfPage);
+    QWidget* strip = m_frameOfPage->strip(edge, thickness);
+    clearsHint(strip);
+    return strip;
 }
 
 void TForm::addFooter(QWidget* strip)
@@ -171,6 +325,11 @@ void TForm::showEvent(QShowEvent* e)
         }
         if (m_frame != Frame::Maximised)
             centre();
+        if (m_frameOfPage) {
+            m_frameOfPage->scroll->horizontalScrollBar()->setValue(0);
+            m_frameOfPage->scroll->verticalScrollBar()->setValue(0);
+            m_opening = true;
+        }
         FormShow();
     }
     QDialog::showEvent(e);

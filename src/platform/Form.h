@@ -7,10 +7,15 @@
 #include <QSize>
 
 class QLabel;
+class PageFrame;
 
 // Scrolls the page around a control so that the whole control shows (an edit's caret
 // alone is not enough to read it); a control larger than the view shows its caret.
 void ScrollIntoView(QWidget* control);
+
+// Hides a decoration while its parent is too short or narrow to show it whole (a strip
+// shortened by a small screen).
+void HideWhereCut(QWidget* decoration);
 
 // How a window is framed: maximised with the desktop's title-bar buttons, or fixed
 // without any title-bar button, centred on the screen or on its owner.
@@ -38,6 +43,11 @@ public:
     // the screen is larger. Created on the first call.
     QWidget* fixedPage(const QSize& size);
     QWidget* page() const { return m_page; }
+    // A strip along one edge of the page (top, right or bottom), thickness pixels deep,
+    // for the window's command pictures: it covers that edge of the page and stays where
+    // it is while the rest of the page scrolls under it. Positions on the strip start
+    // at its own top-left corner; along the edge it is as long as the room shown.
+    QWidget* commandStrip(Qt::Edge edge, int thickness);
     // A strip kept at the window's foot below the scrolling page (a status line).
     void addFooter(QWidget* strip);
 
@@ -61,6 +71,8 @@ private:
     void centre();
     Frame m_frame;
     QWidget* m_page = nullptr;
+    PageFrame* m_frameOfPage = nullptr;
+    bool m_opening = false; // shown, and no control on the page has taken the focus yet
     QPointer<QWidget> m_lastFocus; // the page's control that last took the focus
     QLabel* m_status = nullptr;
     QHash<QObject*, QString> m_hints;

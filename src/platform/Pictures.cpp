@@ -17,9 +17,12 @@
 
 namespace {
 
-QPixmap blank(const QSize& size)
+// A transparent canvas of size device-independent pixels at the screen's pixel ratio:
+// painting on it in those pixels fills all of its own.
+QPixmap blank(const QSize& size, qreal ratio)
 {
-    QPixmap pm(size);
+    QPixmap pm(size * ratio);
+    pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     return pm;
 }
@@ -111,12 +114,9 @@ private:
     QHash<QString, QSvgRenderer*> m_byName; // children of this object
 };
 
-QPixmap drawSvg(const QString& name, const QSize& size)
+QPixmap drawSvg(const QString& name, const QSize& size, qreal ratio)
 {
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pm(size * ratio);
-    pm.setDevicePixelRatio(ratio);
-    pm.fill(Qt::transparent);
+    QPixmap pm = blank(size, ratio);
     QSvgRenderer* renderer = Renderers::of(name);
     if (!renderer->isValid())
         return pm;
@@ -173,30 +173,36 @@ private:
 
 namespace Pictures {
 
-Picture::Picture(QString key, QSize size, std::function<QPixmap()> draw)
+Picture::Picture(QString key, QSize size, std::function<QPixmap(qreal ratio)> draw)
     : m_key(std::move(key))
     , m_size(size)
     , m_draw(std::move(draw))
 {
 }
 
-QPixmap Picture::pixmap() const
+Picture::Picture(QString key, QSize size, std::function<QPixmap()> draw)
+    : Picture(std::move(key), size, [draw = std::move(draw)](qreal) { return draw(); })
+{
+}
+
+QPixmap Picture::pixmap() const { return pixmap(qApp ? qApp->devicePixelRatio() : 1.0); }
+
+QPixmap Picture::pixmap(qreal ratio) const
 {
     if (!m_draw)
         return QPixmap();
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     const QString key = QStringLiteral("labrivo|%1|%2x%3@%4").arg(m_key).arg(m_size.width()).arg(m_size.height()).arg(ratio);
     QPixmap pm;
     if (QPixmapCache::find(key, &pm))
         return pm;
-    pm = m_draw();
+    pm = m_draw(ratio);
     QPixmapCache::insert(key, pm);
     return pm;
 }
 
 Picture Svg(const QString& name, const QSize& size)
 {
-    return Picture(keyOf({QStringLiteral("svg"), name}), size, [name, size] { return drawSvg(name, size); });
+    return Picture(keyOf({QStringLiteral("svg"), name}), size, [name, size](qreal ratio) { return drawSvg(name, size, ratio); });
 }
 
 Picture Banner(const QString& text, const QSize& size, const QColor& background,
@@ -205,9 +211,10 @@ Picture Banner(const QString& text, const QSize& size, const QColor& background,
     const QString key = keyOf({QStringLiteral("banner"), text, background.name(QColor::HexArgb),
                                foreground.name(QColor::HexArgb), QString::number(pointSize), QString::number(bold),
                                QString::number(centred)});
-    return Picture(key, size, [=] {
-        QPixmap pm(size);
-        pm.fill(background.alpha() == 0 ? QColor(Qt::transparent) : background);
+    return Picture(key, size, [=](qreal ratio) {
+        QPixmap pm = blank(size, ratio);
+        if (background.alpha() != 0)
+            pm.fill(background);
         QPainter p(&pm);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
@@ -265,8 +272,8 @@ void StyleWhenShown(QWidget* widget, const QString& styleSheet)
 
 Picture Title(const QString& text, const QSize& size)
 {
-    return Picture(keyOf({QStringLiteral("title"), text}), size, [=] {
-        QPixmap pm = blank(size);
+    return Picture(keyOf({QStringLiteral("title"), text}), size, [=](qreal ratio) {
+        QPixmap pm = blank(size, ratio);
         QPainter p(&pm);
         smooth(p);
         QFont f = sans(size.height() * 0.8, true);
@@ -288,8 +295,8 @@ Picture Title(const QString& text, const QSize& size)
 
 Picture Strip(const QString& text, const QSize& size)
 {
-    return Picture(keyOf({QStringLiteral("strip"), text}), size, [=] {
-        QPixmap pm = blank(size);
+    return Picture(keyOf({QStringLiteral("strip"), text}), size, [=](qreal ratio) {
+        QPixmap pm = blank(size, ratio);
         QPainter p(&pm);
         smooth(p);
         QLinearGradient g(0, 0, size.width(), 0);
@@ -308,8 +315,8 @@ Picture Strip(const QString& text, const QSize& size)
 
 Picture ButtonFace(const QString& text, const QSize& size)
 {
-    return Picture(keyOf({QStringLiteral("buttonface"), text}), size, [=] {
-        QPixmap pm = blank(size);
+    return Picture(keyOf({QStringLiteral("buttonface"), text}), size, [=](qreal ratio) {
+        QPixmap pm = blank(size, ratio);
         QPainter p(&pm);
         smooth(p);
         const QRectF r = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
@@ -333,8 +340,8 @@ Picture ButtonFace(const QString& text, const QSize& size)
 
 Picture TextBlock(const QString& text, const QSize& size, const QColor& colour)
 {
-    return Picture(keyOf({QStringLiteral("textblock"), text, colour.name(QColor::HexArgb)}), size, [=] {
-        QPixmap pm = blank(size);
+    return Picture(keyOf({QStringLiteral("textblock"), text, colour.name(QColor::HexArgb)}), size, [=](qreal ratio) {
+        QPixmap pm = blank(size, ratio);
         QPainter p(&pm);
         smooth(p);
         const QRect box(QPoint(2, 2), size - QSize(4, 4));
@@ -350,12 +357,12 @@ Picture TextBlock(const QString& text, const QSize& size, const QColor& colour)
 
 Picture Header(const QString& picture, const QString& text, const QSize& size)
 {
-    return Picture(keyOf({QStringLiteral("header"), picture, text}), size, [=] {
-        QPixmap pm = blank(size);
+    return Picture(keyOf({QStringLiteral("header"), picture, text}), size, [=](qreal ratio) {
+        QPixmap pm = blank(size, ratio);
         QPainter p(&pm);
         smooth(p);
         const int side = size.height() - 8;
-        p.drawPixmap(6, 4, Svg(picture, QSize(side, side)).pixmap());
+        p.drawPixmap(6, 4, Svg(picture, QSize(side, side)).pixmap(ratio));
         const QRect box(side + 18, 0, size.width() - side - 22, size.height());
         p.setFont(fitted(text, box, Qt::AlignLeft | Qt::AlignVCenter, int(size.height() * 0.5), true));
         p.setPen(QColor(0x1F, 0x3A, 0x5C));
@@ -366,17 +373,17 @@ Picture Header(const QString& picture, const QString& text, const QSize& size)
 
 Picture Credits(const QSize& size, const QString& product, const QString& maker, const QString& web)
 {
-    return Picture(keyOf({QStringLiteral("credits"), product, maker, web}), size, [=] {
-        QPixmap pm = blank(size);
+    return Picture(keyOf({QStringLiteral("credits"), product, maker, web}), size, [=](qreal ratio) {
+        QPixmap pm = blank(size, ratio);
         QPainter p(&pm);
         smooth(p);
         const qreal w = size.width(), h = size.height();
         // The card and its artwork are a picture; the product, maker and address are set on it.
-        p.drawPixmap(0, 0, Svg(QStringLiteral("crediti"), size).pixmap());
+        p.drawPixmap(0, 0, Svg(QStringLiteral("crediti"), size).pixmap(ratio));
         const int icon = int(h * 0.3);
-        p.drawPixmap(QPointF(w * 0.08, h * 0.1), Svg(QStringLiteral("prodotto"), QSize(icon, icon)).pixmap());
+        p.drawPixmap(QPointF(w * 0.08, h * 0.1), Svg(QStringLiteral("prodotto"), QSize(icon, icon)).pixmap(ratio));
         p.drawPixmap(QPointF(w * 0.08 + icon + 16, h * 0.1 + icon * 0.15),
-                     Title(product, QSize(int(w * 0.6), int(icon * 0.7))).pixmap());
+                     Title(product, QSize(int(w * 0.6), int(icon * 0.7))).pixmap(ratio));
         p.setFont(sans(h * 0.05, false));
         p.setPen(QColor(0x44, 0x44, 0x44));
         p.drawText(QRectF(0, h * 0.5, w, h * 0.08), Qt::AlignCenter,

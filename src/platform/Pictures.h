@@ -19,19 +19,24 @@ namespace Pictures {
 class Picture {
 public:
     Picture() = default;
-    // key names what the picture shows (everything draw depends on but the size).
+    // key names what the picture shows (everything draw depends on but the size and the
+    // ratio). draw paints size device-independent pixels at the screen pixel ratio given.
+    Picture(QString key, QSize size, std::function<QPixmap(qreal ratio)> draw);
+    // A picture drawn the same whatever the ratio (an image of its own resolution).
     Picture(QString key, QSize size, std::function<QPixmap()> draw);
 
     bool isNull() const { return !m_draw; }
     // The size the picture takes on screen, known without drawing it.
     QSize size() const { return m_size; }
+    // Drawn for the application's screens, or for the pixel ratio given.
     QPixmap pixmap() const;
+    QPixmap pixmap(qreal ratio) const;
     operator QPixmap() const { return pixmap(); }
 
 private:
     QString m_key;
     QSize m_size;
-    std::function<QPixmap()> m_draw;
+    std::function<QPixmap(qreal)> m_draw;
 };
 
 // A picture kept as ":/pictures/<name>.svg", rendered at the given size (and the screen's

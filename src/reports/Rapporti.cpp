@@ -217,7 +217,8 @@ TPicture* TfrmRapporti::toolbarPicture(const QString& name, const QString& pictu
 
 void TfrmRapporti::buildToolbar()
 {
-    m_toolbar = box(page(), QStringLiteral("shpToolbar"), QRect(0, 0, PageWidth, 52), White);
+    // The commands stay put above the page as it scrolls.
+    m_toolbar = box(commandStrip(Qt::TopEdge, 52), QStringLiteral("shpToolbar"), QRect(0, 0, PageWidth, 52), White);
     clearsHint(m_toolbar);
     cmdNuovo = toolbarPicture(QStringLiteral("cmdNuovo"), QStringLiteral("cmd_nuovo"), 8);
     cmdSalva = toolbarPicture(QStringLiteral("cmdSalva"), QStringLiteral("cmd_salva"), 52);

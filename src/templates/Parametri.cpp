@@ -36,6 +36,10 @@ constexpr int ToolbarY = 16;
 constexpr int ToolbarHeight = 57;
 constexpr QSize PictureSize(37, 39);
 constexpr QSize ButtonSize(148, 32);
+// The frame round everything, drawn again on the command strip above the page.
+constexpr QRect ContainerRect(8, 8, 977, 675);
+const QString ContainerStyle = QStringLiteral(
+    "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #427aa8, stop:1 #ffffff); border: 1px solid #ffffff;");
 
 // Design sizes are device-independent pixels: a "12-point" font is 12 pixels high.
 QFont verdana(int pixels, bool bold)
@@ -76,9 +80,7 @@ TfrmParametri::TfrmParametri(QWidget* owner)
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->setGeometry(0, 0, PanelWidth, PanelHeight);
     clearsHint(panContainer);
-    shpContainer = StyledFrame(panContainer, QStringLiteral("shpContainer"), QRect(8, 8, 977, 675),
-                             QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #427aa8, "
-                                            "stop:1 #ffffff); border: 1px solid #ffffff;"));
+    shpContainer = StyledFrame(panContainer, QStringLiteral("shpContainer"), ContainerRect, ContainerStyle);
     clearsHint(shpContainer);
 
     buildToolbar();
@@ -132,7 +134,7 @@ void TfrmParametri::FormCreate() { m_protocol->applyMaxLengths(); }
 
 QFrame* TfrmParametri::toolbarBox(const QString& name, int x, int width)
 {
-    QFrame* box = StyledFrame(panContainer, name, QRect(x, ToolbarY, width, ToolbarHeight),
+    QFrame* box = StyledFrame(m_toolbar, name, QRect(x, ToolbarY, width, ToolbarHeight),
                             QStringLiteral("background: #ffffff; border: 1px solid #c9d8e8; border-radius: 4px;"));
     clearsHint(box);
     return box;
@@ -174,6 +176,10 @@ TPicture* TfrmParametri::pictureButton(QFrame* box, const QString& name, const Q
 
 void TfrmParametri::buildToolbar()
 {
+    // The commands stay put above the page as it scrolls, on the top of the container
+    // frame drawn again behind them.
+    m_toolbar = commandStrip(Qt::TopEdge, ToolbarY + ToolbarHeight);
+    clearsHint(StyledFrame(m_toolbar, QStringLiteral("shpContainerAlto"), ContainerRect, ContainerStyle));
     shpNuovo = toolbarBox(QStringLiteral("shpNuovo"), 16, 172);
     cmdNuovo = picture(shpNuovo, QStringLiteral("cmdNuovo"), QStringLiteral("cmd_nuovo"), 21);
     cmdDuplica = picture(shpNuovo, QStringLiteral("cmdDuplica"), QStringLiteral("cmd_duplica"), 63);

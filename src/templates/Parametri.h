@@ -118,6 +118,7 @@ private:
     void showPage(int page);
 
     QFrame* toolbarBox(const QString& name, int x, int width);
+    QWidget* m_toolbar = nullptr; // the strip holding the commands
     TPicture* picture(QFrame* box, const QString& name, const QString& svg, int x);
     TPicture* pictureButton(QFrame* box, const QString& name, const QString& svg, const QString& words, int x);
 

@@ -7,8 +7,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Report {
 
@@ -230,37 +232,41 @@ QFont ResolveFont(const QString& family, double pointSize, bool bold, bool itali
     return f;
 }
 
+std::unique_ptr<QTextLayout> LayOutParagraph(const QString& paragraph, const QFont& font, QPaintDevice* device,
+                                             qreal width, bool wrap)
+{
+    auto layout = std::make_unique<QTextLayout>(paragraph, font, device);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine())
+        line.setLineWidth(width);
+    layout->endLayout();
+    return layout;
+}
+
 std::vector<DrawnLine> LayOutText(const Object& text, QPaintDevice* device, const QRectF& r)
 {
     struct Line {
-        QString text;
-        QVector<qreal> starts; // x of each character's start, relative to the line
+        QTextLine line; // of the layout its paragraph keeps below
+        const QString* paragraph;
         qreal width;
         qreal ascent;
         qreal height;
     };
     const QFont font = ResolveFont(text.fontFamily, text.fontSize, text.bold, text.italic);
     const double unitsPerMm = device ? device->logicalDpiY() / 25.4 : 96 / 25.4;
+    const QStringList paragraphs = linesOf(text.text);
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
     std::vector<Line> lines;
-    for (const QString& paragraph : linesOf(text.text)) {
-        QTextLayout layout(paragraph, font, device);
-        QTextOption option;
-        option.setWrapMode(text.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine tl = layout.createLine(); tl.isValid(); tl = layout.createLine())
-            tl.setLineWidth(r.width());
-        layout.endLayout();
+    for (const QString& paragraph : paragraphs) {
+        layouts.push_back(LayOutParagraph(paragraph, font, device, r.width(), text.wordWrap));
+        const QTextLayout& layout = *layouts.back();
         for (int n = 0; n < layout.lineCount(); ++n) {
             const QTextLine tl = layout.lineAt(n);
-            Line line;
-            line.text = paragraph.mid(tl.textStart(), tl.textLength());
-            for (int i = 0; i < tl.textLength(); ++i)
-                line.starts.append(tl.cursorToX(tl.textStart() + i) - tl.x());
-            line.width = tl.naturalTextWidth();
-            line.ascent = tl.ascent();
-            line.height = text.lineHeight > 0 ? text.lineHeight * unitsPerMm : tl.height();
-            lines.push_back(line);
+            lines.push_back({tl, &paragraph, tl.naturalTextWidth(), tl.ascent(),
+                             text.lineHeight > 0 ? text.lineHeight * unitsPerMm : tl.height()});
         }
     }
 
@@ -291,12 +297,16 @@ std::vector<DrawnLine> LayOutText(const Object& text, QPaintDevice* device, cons
             else if (text.align & Qt::AlignRight)
                 x += r.width() - l.width;
         }
+        // Characters are kept while they start inside; asking only as far as the edge
+        // keeps a long line's cost to what shows of it.
+        const int start = l.line.textStart();
+        const int length = l.line.textLength();
         int keep = 0;
-        while (keep < l.text.size() && x + l.starts[keep] < r.right() - 1e-6)
+        while (keep < length && x + l.line.cursorToX(start + keep) - l.line.x() < r.right() - 1e-6)
             ++keep;
-        if (keep < l.text.size() && keep > 0 && l.text[keep - 1].isHighSurrogate())
+        if (keep < length && keep > 0 && l.paragraph->at(start + keep - 1).isHighSurrogate())
             --keep;
-        out.push_back({l.text.left(keep), QPointF(x, y + l.ascent)});
+        out.push_back({l.paragraph->mid(start, keep), QPointF(x, y + l.ascent)});
         y += l.height;
     }
     return out;

@@ -9,10 +9,12 @@
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QPainter;
 class QPaintDevice;
+class QTextLayout;
 
 // Our own small report layer: a page model of texts, pictures, lines and rectangles
 // placed in millimetres, prepared into pages and drawn by one renderer on any painter.
@@ -114,6 +116,11 @@ private:
 
 // The font a sheet's family stands for on this system (metric twins, with hints).
 QFont ResolveFont(const QString& family, double pointSize, bool bold = false, bool italic = false);
+
+// One paragraph laid out in lines of the given width (device units), wrapped at words
+// (or anywhere in a word longer than the width) or not at all.
+std::unique_ptr<QTextLayout> LayOutParagraph(const QString& paragraph, const QFont& font, QPaintDevice* device,
+                                             qreal width, bool wrap);
 
 // A text line as the renderer draws it: the visible characters, where their
 // baseline starts and the clip it is drawn in (device units).
