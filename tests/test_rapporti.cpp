@@ -477,8 +477,9 @@ void TestRapporti::settingsInAnotherEncoding()
 }
 
 // A settings file that is no text (UTF-16 without its mark): the windows go on with
-// nothing read, tell it once, and never write over it; the numbering dialog's Apply,
-// which would write it, is refused with the same warning.
+// nothing read, tell it once, and never write over it; New, which would number from a
+// start it cannot read, and the numbering dialog's Apply, which would write it, are
+// refused with the same warning.
 void TestRapporti::settingsThatAreNoText()
 {
     Session s;
@@ -493,17 +494,22 @@ void TestRapporti::settingsThatAreNoText()
     QCOMPARE(s.env.last().text, warning);
     QCOMPARE(frmRapporti->txtLaboratorio->text(), QString());
 
+    frmRapporti->txtNumRap->setText(QStringLiteral("12"));
+    frmRapporti->txtCliente->setText(QStringLiteral("Bianchi"));
     click(frmRapporti->cmdNuovo);
-    QCOMPARE(frmRapporti->txtNumRap->text(), QStringLiteral("1"));
+    QCOMPARE(s.env.messages.size(), 2);
+    QCOMPARE(s.env.last().text, warning);
+    QCOMPARE(frmRapporti->txtNumRap->text(), QStringLiteral("12"));
+    QCOMPARE(frmRapporti->txtCliente->text(), QStringLiteral("Bianchi"));
     s.env.dialogs.push_back([&](QDialog* d) {
         auto* dlg = qobject_cast<TfrmNumerazione*>(d);
         QVERIFY(dlg);
         QCOMPARE(dlg->txtInizio->text(), QStringLiteral("1"));
-        QCOMPARE(s.env.messages.size(), 1);
+        QCOMPARE(s.env.messages.size(), 2);
         dlg->txtInizio->setText(QStringLiteral("40"));
         click(dlg->btnApplica);
         QVERIFY(dlg->isVisible());
-        QCOMPARE(s.env.messages.size(), 2);
+        QCOMPARE(s.env.messages.size(), 3);
         QCOMPARE(s.env.last().text, warning);
         click(dlg->btnAnnulla);
     });
@@ -514,10 +520,12 @@ void TestRapporti::settingsThatAreNoText()
     click(frmRapporti->cmdEsci);
     QVERIFY(frmAvvio->isVisible());
     s.show();
+    QCOMPARE(s.env.messages.size(), 3);
     click(frmRapporti->cmdNuovo);
-    QCOMPARE(s.env.messages.size(), 2);
+    QCOMPARE(s.env.messages.size(), 4);
     QCOMPARE(s.env.read(Ini), bytes);
-    QCOMPARE(QDir(s.env.folder()).entryList(QDir::Files | QDir::Hidden), QStringList({Archive, Ini}));
+    // Nothing made or left beside it, the year's archive not even opened.
+    QCOMPARE(QDir(s.env.folder()).entryList(QDir::Files | QDir::Hidden), QStringList({Ini}));
 }
 
 // A Save whose record the disk cannot confirm (the sync fails) is a failed Save: the

@@ -664,9 +664,11 @@ void TfrmRapporti::subNuovoRecord()
 void TfrmRapporti::cmdNuovoClick()
 {
     KeyValueFile ini;
-    // A file that is no text numbers from the start, as a missing one does.
-    if (!SettingsFile::Load(ini) && !ini.notText()) {
-        Msg::Error(ArchiveText::ErroreAccesso);
+    // A file that is no text holds a start number we cannot read: numbering from 1
+    // instead would hand out numbers already given, so New says why and does nothing.
+    if (!SettingsFile::Load(ini, true)) {
+        if (!ini.notText())
+            Msg::Error(ArchiveText::ErroreAccesso);
         return;
     }
     lblInizio->setText(ini.readString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveInizio()));
