@@ -419,48 +419,41 @@ private slots:
         QCOMPARE(entries(env), QStringList({"Logo.bmp"}));
     }
 
-    // The new file is made beside the old one, but the folder refuses to put it in the
-    // old one's place (a shared folder with the sticky bit, the old file someone else's):
-    // the write fails, the old file stays, nothing is left beside it.
-    void refusedRenameKeepsTheOldFile()
+    // A file written by another user in folders that allow it in part. A shared folder
+    // with the sticky bit, the old file someone else's: the new file is made beside the
+    // old one but may not take its place, so the write fails, the old file stays and
+    // nothing is left beside it. A folder the user may write in but not list: the new
+    // file's bytes are on the disk and its entry cannot be synced from outside, so the
+    // write stands and is said so.
+    void folderThatAllowsInPart_data()
     {
+        QTest::addColumn<uid_t>("owner");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("sticky, someone else's file") << uid_t(0) << 01777 << false;
+        QTest::newRow("writable, not listable") << NoNewFiles::Nobody << 0333 << true;
+    }
+    void folderThatAllowsInPart()
+    {
+        QFETCH(uid_t, owner);
+        QFETCH(int, mode);
+        QFETCH(bool, written);
         if (geteuid() != 0)
             QSKIP("taking another user's role needs root");
         TestEnv env;
         env.write("Clienti.xls", "earlier export");
         const QByteArray dir = QFile::encodeName(env.folder());
         const QByteArray file = QFile::encodeName(env.file("Clienti.xls"));
-        QCOMPARE(chown(dir.constData(), 0, 0), 0);
-        QCOMPARE(chmod(dir.constData(), 01777), 0);
-        QCOMPARE(chown(file.constData(), 0, 0), 0);
+        QCOMPARE(chown(dir.constData(), owner, owner), 0);
+        QCOMPARE(chmod(dir.constData(), mode_t(mode)), 0);
+        QCOMPARE(chown(file.constData(), owner, owner), 0);
         QCOMPARE(chmod(file.constData(), 0666), 0);
         QCOMPARE(seteuid(NoNewFiles::Nobody), 0);
-        const bool written = writeWhole(env.file("Clienti.xls"), "new export");
-        QCOMPARE(seteuid(0), 0);
-        QVERIFY(!written);
-        QCOMPARE(env.read("Clienti.xls"), QByteArray("earlier export"));
-        QCOMPARE(entries(env), QStringList({"Clienti.xls"}));
-    }
-
-    // A folder the user may write in but not list (mode 0333): the new file's bytes are on
-    // the disk and its entry cannot be synced from outside; the write stands and is said so.
-    void unreadableFolderStillWrites()
-    {
-        if (geteuid() != 0)
-            QSKIP("taking another user's role needs root");
-        TestEnv env;
-        env.write("Clienti.xls", "earlier export");
-        const QByteArray dir = QFile::encodeName(env.folder());
-        const QByteArray file = QFile::encodeName(env.file("Clienti.xls"));
-        QCOMPARE(chown(dir.constData(), NoNewFiles::Nobody, NoNewFiles::Nobody), 0);
-        QCOMPARE(chmod(dir.constData(), 0333), 0);
-        QCOMPARE(chown(file.constData(), NoNewFiles::Nobody, NoNewFiles::Nobody), 0);
-        QCOMPARE(seteuid(NoNewFiles::Nobody), 0);
-        const bool written = writeWhole(env.file("Clienti.xls"), "new export");
+        const bool done = writeWhole(env.file("Clienti.xls"), "new export");
         QCOMPARE(seteuid(0), 0);
         QCOMPARE(chmod(dir.constData(), 0755), 0);
-        QVERIFY(written);
-        QCOMPARE(env.read("Clienti.xls"), QByteArray("new export"));
+        QCOMPARE(done, written);
+        QCOMPARE(env.read("Clienti.xls"), QByteArray(written ? "new export" : "earlier export"));
         QCOMPARE(entries(env), QStringList({"Clienti.xls"}));
     }
 
