@@ -586,6 +586,34 @@ private slots:
         QVERIFY(fits || scrolled > 0 || screen.width() >= 1280);
     }
 
+    // The window's background runs on from the command strip into the page under it,
+    // beside the template card's frame: no step in its gradient where the strip ends.
+    void backgroundRunsOnUnderTheStrip_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024x600") << QSize(1024, 600);
+        QTest::newRow("1280x720") << QSize(1280, 720);
+    }
+    void backgroundRunsOnUnderTheStrip()
+    {
+        QFETCH(QSize, screen);
+        MaximisedWindows windows;
+        TForm* form = windows.window(QStringLiteral("frmParametri"));
+        QVERIFY(ShowOnScreen(form, screen));
+        auto* strip = form->findChild<QWidget*>(QStringLiteral("stripTopRoom"));
+        auto* frame = form->findChild<QWidget*>(QStringLiteral("shpContainer"));
+        QVERIFY(strip && frame);
+        const QImage shot = form->grab().toImage();
+        const int x = frame->mapTo(form, QPoint(0, 0)).x() - 3;
+        const int y = strip->mapTo(form, QPoint(0, strip->height())).y();
+        QVERIFY(x >= 0);
+        const QColor above = shot.pixelColor(x * shot.width() / form->width(), (y - 1) * shot.height() / form->height());
+        const QColor below = shot.pixelColor(x * shot.width() / form->width(), (y + 1) * shot.height() / form->height());
+        const int step = qMax(qMax(qAbs(above.red() - below.red()), qAbs(above.green() - below.green())),
+                              qAbs(above.blue() - below.blue()));
+        QVERIFY2(step <= 3, qPrintable(QStringLiteral("%1 above the strip's end, %2 below").arg(above.name(), below.name())));
+    }
+
     // On a small screen a field that takes the focus, by Tab or from the program, shows
     // whole, not only its caret (the results page's last column lies off to the right).
     void focusedFieldShowsWhole()

@@ -154,6 +154,9 @@ public:
         page->setFixedSize(size);
         shown->setFixedSize(size);
         scroll->setWidget(shown);
+        // setWidget fills the widget's background: a window's gradient would start again
+        // at the page's top, below the strip, and show a seam there.
+        shown->setAutoFillBackground(false);
         for (QScrollBar* bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()})
             connect(bar, &QScrollBar::valueChanged, this, [this] { follow(); });
     }
