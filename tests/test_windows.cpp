@@ -122,6 +122,8 @@ struct ReportArea {
 };
 
 // The five maximised windows, for one test.
+bool ShowOnScreen(TForm* form, const QSize& screen);
+
 struct MaximisedWindows {
     TestEnv env;
     MaximisedWindows()
@@ -156,7 +158,16 @@ struct MaximisedWindows {
         }
         return nullptr;
     }
+    // The window of that name shown as on a screen of that size; none when it is not.
+    TForm* shown(const QString& name, const QSize& screen) const
+    {
+        TForm* form = window(name);
+        return form && ShowOnScreen(form, screen) ? form : nullptr;
+    }
 };
+
+// The scroll area of a window's page.
+QScrollArea* PageScroll(const TForm* form) { return form->findChild<QScrollArea*>(QStringLiteral("scrPagina")); }
 
 QString describe(const QWidget* w, const QRect& r)
 {
@@ -404,11 +415,10 @@ private slots:
         QFETCH(bool, ownLayout);
         QFETCH(QStringList, pages);
         MaximisedWindows windows;
-        TForm* form = windows.window(window);
+        TForm* form = windows.shown(window, screen);
         QVERIFY(form);
-        QVERIFY(ShowOnScreen(form, screen));
 
-        auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("scrPagina"));
+        QScrollArea* scroll = PageScroll(form);
         QVERIFY2(scroll, "the window's controls do not lie on a scrolling page");
         QWidget* page = scroll->widget();
         QVERIFY(page);
@@ -517,10 +527,9 @@ private slots:
         QFETCH(QString, prefix);
         QFETCH(QStringList, pages);
         MaximisedWindows windows;
-        TForm* form = windows.window(window);
+        TForm* form = windows.shown(window, screen);
         QVERIFY(form);
-        QVERIFY(ShowOnScreen(form, screen));
-        auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("scrPagina"));
+        QScrollArea* scroll = PageScroll(form);
         QVERIFY(scroll);
         QWidget* page = scroll->widget();
         QCOMPARE(scroll->horizontalScrollBar()->value(), 0);
@@ -598,8 +607,8 @@ private slots:
     {
         QFETCH(QSize, screen);
         MaximisedWindows windows;
-        TForm* form = windows.window(QStringLiteral("frmParametri"));
-        QVERIFY(ShowOnScreen(form, screen));
+        TForm* form = windows.shown(QStringLiteral("frmParametri"), screen);
+        QVERIFY(form);
         auto* strip = form->findChild<QWidget*>(QStringLiteral("stripTopRoom"));
         auto* frame = form->findChild<QWidget*>(QStringLiteral("shpContainer"));
         QVERIFY(strip && frame);
@@ -619,9 +628,9 @@ private slots:
     void focusedFieldShowsWhole()
     {
         MaximisedWindows windows;
-        TForm* form = windows.window(QStringLiteral("frmRapporti"));
-        QVERIFY(ShowOnScreen(form, QSize(1024, 600)));
-        auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("scrPagina"));
+        TForm* form = windows.shown(QStringLiteral("frmRapporti"), QSize(1024, 600));
+        QVERIFY(form);
+        QScrollArea* scroll = PageScroll(form);
         QVERIFY(scroll);
         auto* results = form->findChild<QWidget*>(QStringLiteral("btnRisultati_A"));
         scroll->ensureWidgetVisible(results, 0, 0);
@@ -704,7 +713,7 @@ private slots:
         form->setGeometry(QRect(0, 0, 1016, 570));
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
-        auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("scrPagina"));
+        QScrollArea* scroll = PageScroll(form);
         QVERIFY(scroll);
         auto* field = form->findChild<QWidget*>(QStringLiteral("txtResponsabile"));
         field->setFocus();
