@@ -166,11 +166,8 @@ void TfrmNumerazione::btnApplicaClick()
     // A file that cannot be read is not written over (its other sections would be lost);
     // either failure is told, and the dialog stays open.
     KeyValueFile ini;
-    if (!SettingsFile::Load(ini, true)) {
-        if (!ini.notText())
-            Msg::Error(WholeFile::ErroreScrittura(Impostazioni::FileName()));
+    if (!SettingsFile::Load(ini, true, WholeFile::ErroreScrittura(Impostazioni::FileName())))
         return;
-    }
     if (isRapporti(lblMemory)) {
         ini.writeString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveInizio(),
                         Text::Trim(txtInizio->text()));

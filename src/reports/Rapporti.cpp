@@ -666,11 +666,8 @@ void TfrmRapporti::cmdNuovoClick()
     KeyValueFile ini;
     // A file that is no text holds a start number we cannot read: numbering from 1
     // instead would hand out numbers already given, so New says why and does nothing.
-    if (!SettingsFile::Load(ini, true)) {
-        if (!ini.notText())
-            Msg::Error(ArchiveText::ErroreAccesso);
+    if (!SettingsFile::Load(ini, true, ArchiveText::ErroreAccesso))
         return;
-    }
     lblInizio->setText(ini.readString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveInizio()));
     lblSolare->setText(ini.readString(Impostazioni::SezioneNumerazione(), Impostazioni::ChiaveAnnoSolare()));
     // The file is written back after every use; a folder that refuses it does not
@@ -730,10 +727,7 @@ void TfrmRapporti::FormClose()
     // A file that cannot be read is not overwritten: its other sections would be lost.
     // Data that could not be stored are told (of a file that is no text, once in a run);
     // the window closes all the same.
-    if (!SettingsFile::Load(ini)) {
-        if (!ini.notText())
-            Msg::Error(WholeFile::ErroreScrittura(Impostazioni::FileName()));
-    } else {
+    if (SettingsFile::Load(ini, false, WholeFile::ErroreScrittura(Impostazioni::FileName()))) {
         for (const LabKey& k : LabKeys)
             ini.writeString(Impostazioni::SezioneLaboratorio(), QString::fromLatin1(k.key),
                             Text::Trim((this->*k.edit)->text()));

@@ -20,7 +20,7 @@ QSet<QString>& told()
 
 namespace SettingsFile {
 
-bool Load(KeyValueFile& ini, bool always)
+bool Load(KeyValueFile& ini, bool always, const QString& failure)
 {
     const QString path = ProgramFolder::File(Impostazioni::FileName());
     const bool loaded = ini.load(path);
@@ -30,6 +30,8 @@ bool Load(KeyValueFile& ini, bool always)
         told().insert(path);
         Msg::Warning(KeyValueFile::NotTextWarning(Impostazioni::FileName()));
     }
+    if (!loaded && !ini.notText() && !failure.isEmpty())
+        Msg::Error(failure);
     return loaded;
 }
 
