@@ -11,6 +11,7 @@
 #include "reports/core/SchedaRapporto.h"
 #include "shell/Guida.h"
 #include "support/EveryControl.h"
+#include "support/FailingRead.h"
 #include "support/FileSizeLimit.h"
 #include "support/NoNewFiles.h"
 #include "support/Paste.h"
@@ -27,12 +28,17 @@
 #include <QTableView>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
 const QString Si = QString::fromUtf8("Sì");
 const QString Errore = QString::fromUtf8("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
                                          "Accertarsi che il file di Excel non sia già aperto.");
+// What every archive's card says when it cannot open its archive.
+const QString ErroreAccesso = QString::fromUtf8("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                                "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                                                "installazione del programma.");
 const QString Domanda1 = QString::fromUtf8("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda "
                                            "del numero di schede presenti in archivio.\r\n\r\nSi vuole esportare i "
                                            "dati adesso?");
@@ -443,6 +449,70 @@ private slots:
             QVERIFY(!env->exists("Clienti.xls"));
         }
         QCOMPARE(QDir(env->folder()).entryList(QDir::Files | QDir::Hidden).size(), before ? 2 : 1);
+    }
+
+    // An archive the export window cannot read, or cannot read whole: it says so as the
+    // card does, shows no row, and its export says the same and writes nothing; the
+    // earlier export keeps its bytes.
+    void unreadableArchive_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("fault"); // folder | unreadable | half way
+        const char* names[] = {"customers", "templates", "reports"};
+        for (int window = 0; window < 3; ++window) {
+            for (const char* fault : {"folder", "unreadable", "half way"})
+                QTest::addRow("%s, %s", names[window], fault) << window << QString::fromLatin1(fault);
+        }
+    }
+    void unreadableArchive()
+    {
+        QFETCH(int, window);
+        QFETCH(QString, fault);
+        const ExportFiles files = exportFiles(window);
+        const QByteArray earlier = "earlier export";
+        env->write(files.file, earlier);
+        // More records than one read takes: a read failing after the first has rows to show.
+        const QByteArray archive = RecordBytes(files.table, EveryFieldFilled(files.table)).repeated(100);
+        std::optional<NoNewFiles> nobody;
+        std::optional<FailingRead> failing;
+        if (fault == "folder") {
+            QVERIFY(QDir(env->folder()).mkdir(files.archive));
+        } else {
+            env->write(files.archive, archive);
+            if (fault == "half way") {
+                failing.emplace(2);
+            } else {
+                QVERIFY(QFile::setPermissions(env->file(files.archive), QFileDevice::Permissions()));
+                // Root reads whatever the permissions say: the test takes an unprivileged
+                // user's role, who may write the earlier export but no new file.
+                if (geteuid() == 0) {
+                    nobody.emplace(env->folder(), QStringList{files.file});
+                    QVERIFY(nobody->active());
+                }
+            }
+        }
+        env->answers = {true, false};
+        int rowsShown = -1;
+        withWindow(window, [&](TExportWindow* w) {
+            rowsShown = w->grdRecords->model()->rowCount();
+            click(w->cmdEsporta);
+        });
+        if (nobody)
+            nobody->restore();
+        if (failing)
+            QVERIFY(FailingRead::reads() >= 2);
+        QCOMPARE(env->read(files.file), earlier);
+        QCOMPARE(rowsShown, 0);
+        QCOMPARE(env->messages.size(), 2);
+        for (const TestEnv::Shown& m : env->messages) {
+            QCOMPARE(m.kind, Msg::Kind::Error);
+            QCOMPARE(m.text, ErroreAccesso);
+        }
+        QVERIFY(env->opened.isEmpty());
+        if (fault != "folder") {
+            QVERIFY(QFile::setPermissions(env->file(files.archive), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QCOMPARE(env->read(files.archive), archive);
+        }
     }
 
     // A small export fits the buffers on its way to the disk: a full disk shows only

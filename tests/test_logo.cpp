@@ -185,6 +185,30 @@ QByteArray paletteBitmap(int width, int bits, const QList<QRgb>& table, const QB
     return bytes + row.leftJustified(stride, '\0').repeated(rows);
 }
 
+// A 7 x 5 bitmap of 1 bit, red and blue, whose header says its rows start at byte 54,
+// where its colour table lies: a reader takes the table first and the rows after it,
+// from byte 62 to byte 82. The first `bytes` of it.
+const unsigned char TableRows[5] = {0xAA, 0x54, 0xFE, 0x02, 0x80}; // bottom row first
+QByteArray rowsInsideTheTable(int bytes)
+{
+    QByteArray b = bitmapHeader(40, QSize(7, 5), 1, 0, 20);
+    put32(b, 46, 2);
+    b.append("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8);
+    for (unsigned char row : TableRows)
+        b.append(char(row)).append(3, '\0');
+    return b.left(bytes);
+}
+
+QImage rowsInsideTheTablePicture()
+{
+    QImage image(QSize(7, 5), QImage::Format_RGB32);
+    for (int r = 0; r < 5; ++r) {
+        for (int x = 0; x < 7; ++x)
+            image.setPixel(x, 4 - r, (TableRows[r] >> (7 - x)) & 1 ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
+    }
+    return image;
+}
+
 bool samePixels(const QImage& a, const QImage& b)
 {
     return a.size() == b.size() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
@@ -249,6 +273,8 @@ private slots:
     void paletteIndexPastTable_data();
     void paletteIndexPastTable();
     void paletteIndexPastTableReadScaled();
+    void rowsAfterTheColourTable_data();
+    void rowsAfterTheColourTable();
     void photographOf64Megapixels();
     void allocationLimitRestored_data();
     void allocationLimitRestored();
@@ -733,6 +759,44 @@ void TestLogo::paletteIndexPastTableReadScaled()
         QCOMPARE(whole.pixel(at), qRgb(0, 0, 0));
     for (const QPoint at : {QPoint(0, 0), QPoint(1200, 0), QPoint(2399, 0)})
         QCOMPARE(scaled.pixel(at), qRgb(0, 0, 0));
+}
+
+// A bitmap whose rows would start inside its colour table: a file cut in its last row is
+// refused as every cut bitmap is; the whole file shows its picture, the same at every reading.
+void TestLogo::rowsAfterTheColourTable_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("78 bytes, the last row cut") << 78 << false;
+    QTest::newRow("82 bytes, whole") << 82 << true;
+}
+
+void TestLogo::rowsAfterTheColourTable()
+{
+    QFETCH(int, bytes);
+    QFETCH(bool, taken);
+    Session s;
+    QTemporaryDir pictures;
+    const QString path = pictures.filePath(QStringLiteral("tavolozza.bmp"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(rowsInsideTheTable(bytes)), qint64(bytes));
+    }
+    const QImage expected = taken ? rowsInsideTheTablePicture() : RapportoSheetDialog::DefaultLogo();
+    for (int reading = 1; reading <= 2; ++reading) {
+        s.logo([&](TfrmLogo* d) {
+            s.env.picks.push_back(TestEnv::Chosen(path));
+            click(d->btnSfoglia);
+            QVERIFY2(samePixels(d->imgLogo->Bitmap(), expected), qPrintable(QStringLiteral("reading %1").arg(reading)));
+            click(d->btnAnnulla);
+        });
+        const QImage read = PictureFile::Read(path);
+        QCOMPARE(read.isNull(), !taken);
+        if (taken)
+            QVERIFY(samePixels(read, expected));
+    }
+    QVERIFY(s.env.messages.isEmpty());
 }
 
 // Qt's limit on a picture's size is the process's: raised for one reading of a logo, it is

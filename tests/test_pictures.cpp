@@ -82,6 +82,8 @@ private slots:
     void keptPicturesAreTheOnesAsked();
     void keptPicturesPerPixelRatio_data();
     void keptPicturesPerPixelRatio();
+    void headerPictureAtPixelRatio_data();
+    void headerPictureAtPixelRatio();
     void stylesTakeEffectWhenShown();
     void textBlocksStayInTheirBoxes_data();
     void textBlocksStayInTheirBoxes();
@@ -278,6 +280,47 @@ void TestPictures::keptPicturesPerPixelRatio()
     // Asked again, each screen gets its own as drawn before.
     QCOMPARE(picture().pixmap(first).cacheKey(), a.cacheKey());
     QCOMPARE(picture().pixmap(second).cacheKey(), b.cacheKey());
+}
+
+// A header's picture (the information and help windows') is drawn at the screen's pixel
+// ratio, as sharp as the picture alone: the square at its left, 4 pixels in, holds
+// exactly what the picture drawn for that ratio holds, not one drawn at 1 and enlarged.
+void TestPictures::headerPictureAtPixelRatio_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {2.0, 3.0}) {
+        QTest::addRow("information, ratio %g", ratio)
+            << "sym_info" << "Informazioni sul programma" << QSize(433, 64) << ratio;
+        QTest::addRow("help, ratio %g", ratio)
+            << "sym_guida" << "Guida all'utilizzo del software" << QSize(626, 54) << ratio;
+    }
+}
+
+void TestPictures::headerPictureAtPixelRatio()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, text);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    const QImage header = Pictures::Header(picture, text, size).pixmap(ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+    const int side = size.height() - 8;
+    const QImage alone = Pictures::Svg(picture, QSize(side, side)).pixmap(ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(alone.size(), QSize(side, side) * ratio);
+    QVERIFY(inkShare(QPixmap::fromImage(alone)) > 0.05);
+    const QPoint at = QPoint(6, 4) * ratio;
+    int differing = 0;
+    for (int y = 0; y < alone.height(); ++y) {
+        for (int x = 0; x < alone.width(); ++x) {
+            const QRgb a = header.pixel(at + QPoint(x, y));
+            const QRgb b = alone.pixel(x, y);
+            differing += qAbs(qAlpha(a) - qAlpha(b)) > 2 || qAbs(qRed(a) - qRed(b)) > 2
+                || qAbs(qGreen(a) - qGreen(b)) > 2 || qAbs(qBlue(a) - qBlue(b)) > 2;
+        }
+    }
+    QCOMPARE(differing, 0);
 }
 
 // A style sheet kept for the window's first showing is in force once the window shows,

@@ -1,6 +1,7 @@
 #include "common/ExportWindow.h"
 
 #include "common/core/ArchiveScan.h"
+#include "common/core/RecordTable.h"
 #include "platform/Controls.h"
 #include "platform/Messages.h"
 #include "platform/Misc.h"
@@ -231,18 +232,24 @@ TExportWindow::~TExportWindow()
 
 void TExportWindow::FormShow() { fillGrid(); }
 
-// One row per whole record, in file order. A failing archive ends the filling
-// silently: the grid holds the rows read so far, and only those are exported.
+// One row per whole record, in file order. An archive that cannot be read whole shows
+// no row at all and says so: part of it, exported, would pass for all of it.
 void TExportWindow::fillGrid()
 {
     m_model->beginFill();
     m_grid.reset(*m_setup.table, m_setup.columns);
     const QString path = m_setup.archive();
+    m_archiveRead = true;
     if (!path.isEmpty()) {
         m_grid.reserve(QFileInfo(path).size() / m_setup.table->size());
-        ArchiveScan::Scan(path, m_setup.table->size(), [this](const char* record, qint64) { m_grid.addRecord(record); });
+        m_archiveRead = ArchiveScan::Scan(path, m_setup.table->size(),
+                                          [this](const char* record, qint64) { m_grid.addRecord(record); });
+        if (!m_archiveRead)
+            m_grid.reset(*m_setup.table, m_setup.columns);
     }
     m_model->endFill();
+    if (!m_archiveRead)
+        Msg::Error(ArchiveText::ErroreAccesso);
 }
 
 // ---------------------------------------------------------------------------------
@@ -251,6 +258,11 @@ void TExportWindow::fillGrid()
 void TExportWindow::cmdEsportaClick()
 {
     grdRecords->commitEditing();
+    // The file of an earlier export stays as it is rather than become an empty one.
+    if (!m_archiveRead) {
+        Msg::Error(ArchiveText::ErroreAccesso);
+        return;
+    }
     if (!Msg::Question(EsportaXls::DomandaEsporta()))
         return;
     const bool written = WholeFile::Write(ProgramFolder::File(m_setup.fileName), [this](QIODevice& file) {

@@ -72,5 +72,6 @@ private:
 
     const ExportSetup m_setup;
     ExportGrid m_grid;
+    bool m_archiveRead = true; // false: the grid is not the archive, nothing is exported
     ExportGridModel* m_model;
 };

@@ -15,6 +15,7 @@ quint16 u16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.c
 const int FileHeader = 14;
 const int CoreHeader = 12;
 const int InfoHeader = 40;
+const int InfoHeaderV4 = 108; // holds its colour masks itself
 
 // Qt's limit is process-wide: raised for one reading only, on the one thread that reads.
 class RaisedAllocationLimit {
@@ -77,6 +78,7 @@ bool BitmapComplete(const QByteArray& head, qint64 fileSize)
     int bits;
     quint32 compression = 0;
     quint32 imageSize = 0;
+    quint32 colours = 0;
     if (infoSize == CoreHeader) {
         if (head.size() < FileHeader + CoreHeader)
             return false;
@@ -91,10 +93,19 @@ bool BitmapComplete(const QByteArray& head, qint64 fileSize)
         bits = u16(head, 28);
         compression = u32(head, 30);
         imageSize = u32(head, 34);
+        colours = u32(head, 46);
     }
     if (width <= 0 || height <= 0 || bits <= 0 || bits > 64 || fileSize < FileHeader + qint64(infoSize))
         return false;
-    const qint64 start = qMax<qint64>(u32(head, 10), FileHeader + infoSize);
+    // The rows are read where the file says, but never before the colour table (or the
+    // colour masks) that the reader takes first: an offset pointing inside them moves
+    // the rows further on.
+    qint64 table = 0;
+    if (bits <= 8)
+        table = qint64(colours ? colours : 1u << bits) * (infoSize == CoreHeader ? 3 : 4);
+    else if (infoSize < InfoHeaderV4 && (bits == 16 || bits == 32) && (compression == 3 || compression == 6))
+        table = compression == 6 ? 16 : 12;
+    const qint64 start = qMax<qint64>(u32(head, 10), FileHeader + infoSize + table);
     // In floating point: a forged header's product does not fit 64 bits.
     double pixels;
     if (compression == 1 || compression == 2) // run-length coded: only the header knows the size
@@ -123,8 +134,9 @@ QImage Read(const QString& path, const QSize& fitWithin)
         && (size.width() > fitWithin.width() || size.height() > fitWithin.height()))
         scaled = size.scaled(fitWithin, Qt::KeepAspectRatio);
     // A palette picture is scaled once in colours: scaled first, its stray indices would
-    // come out other than black.
-    const bool scaleAfter = indexed(reader.imageFormat());
+    // come out other than black. The format is asked only of a header read whole (a size
+    // told): a reader that failed on it leaves the format unset (a cut JPEG).
+    const bool scaleAfter = scaled.isValid() && indexed(reader.imageFormat());
     if (scaled.isValid() && !scaleAfter)
         reader.setScaledSize(scaled);
     QImage picture;
