@@ -291,39 +291,114 @@ private slots:
         QCOMPARE(entries(env), QStringList({"Clienti.xls"}));
     }
 
-    // Bytes that are no text in the encoding the file names: nothing is read, and the
-    // file is never written over with what was made of it.
-    void notTextIsNeverWrittenOver_data()
+    // What reads as text: the encoding the byte-order mark names and no other, else
+    // UTF-8, else windows-1252; bytes not valid in it, or a control character other than
+    // TAB, CR and LF, make the file no text, whatever its mark. A trailing run of NULs (what
+    // a crash can leave) is not part of the text. A file that is no text loads as empty
+    // and is never written over with what was made of it.
+    void whatReadsAsText_data()
     {
-        const QString text = QString::fromUtf8("[Numerazione Rapporti]\r\nInizio=40\r\n");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("UTF-16 LE without a mark") << utf16(text, true);
-        QTest::newRow("UTF-16 BE without a mark") << utf16(text, false);
-        QTest::newRow("NUL in UTF-8") << BOM + QByteArray("[Numerazione Rapporti]\nInizio=4\0000\n", 34);
-        QTest::newRow("UTF-16 LE, odd length") << "\xFF\xFE" + utf16(text, true) + "\n";
-        QTest::newRow("UTF-16 BE, broken pair") << "\xFE\xFF" + utf16(text, false) + QByteArray::fromHex("d83d0041");
-        QTest::newRow("UTF-16 LE holding NUL") << "\xFF\xFE" + utf16(text, true) + QByteArray(2, '\0');
+        QTest::addColumn<bool>("text");
+        QTest::addColumn<QString>("name"); // what [Laboratorio] Denominazione reads
+
+        const QString lab = QString::fromUtf8("Università di Forlì");
+        const QString settings = "[Laboratorio]\r\nDenominazione=" + lab + "\r\n[Numerazione Rapporti]\r\nInizio=40\r\n";
+        const QByteArray utf8 = settings.toUtf8();
+        const QByteArray cp1252 = "[Laboratorio]\r\nDenominazione=Universit\xE0 di Forl\xEC\r\nInizio=40\r\n";
+        const QByteArray le = "\xFF\xFE" + utf16(settings, true);
+        const QByteArray be = "\xFE\xFF" + utf16(settings, false);
+        const QByteArray nuls(5, '\0');
+
+        QTest::newRow("empty") << QByteArray() << true << QString();
+        QTest::newRow("UTF-8 with mark") << BOM + utf8 << true << lab;
+        QTest::newRow("UTF-8 without mark") << utf8 << true << lab;
+        QTest::newRow("UTF-8, LF only") << BOM + QByteArray(utf8).replace("\r\n", "\n") << true << lab;
+        QTest::newRow("windows-1252, CRLF") << cp1252 << true << lab;
+        QTest::newRow("UTF-16 LE with mark") << le << true << lab;
+        QTest::newRow("UTF-16 BE with mark") << be << true << lab;
+        QTest::newRow("TAB around the name") << BOM + "[Laboratorio]\nDenominazione=\tLab\t\n" << true
+                                            << QString("Lab");
+        QTest::newRow("line separator") << QString::fromUtf8("[Laboratorio]\nDenominazione=A\u2028B\n").toUtf8()
+                                        << true << QString::fromUtf8("A\u2028B");
+
+        // The tail a crash leaves, in every encoding; in UTF-16 of any length.
+        QTest::newRow("UTF-8 with mark, NUL tail") << BOM + utf8 + nuls << true << lab;
+        QTest::newRow("UTF-8 without mark, NUL tail") << utf8 + nuls << true << lab;
+        QTest::newRow("windows-1252, NUL tail") << cp1252 + nuls << true << lab;
+        QTest::newRow("UTF-16 LE, odd NUL tail") << le + nuls << true << lab;
+        QTest::newRow("UTF-16 LE, even NUL tail") << le + QByteArray(4, '\0') << true << lab;
+        QTest::newRow("UTF-16 BE, NUL tail") << be + nuls << true << lab;
+        QTest::newRow("UTF-16 BE, last unit ending in a zero byte, NUL tail")
+            << "\xFE\xFF" + utf16("[Laboratorio]\nDenominazione=L\u0100", false) + nuls << true
+            << QString::fromUtf8("L\u0100");
+        QTest::newRow("only NULs") << nuls << true << QString();
+        QTest::newRow("mark, then only NULs") << BOM + nuls << true << QString();
+
+        QTest::newRow("UTF-16 LE without a mark") << utf16(settings, true) << false << QString();
+        QTest::newRow("UTF-16 BE without a mark") << utf16(settings, false) << false << QString();
+        QTest::newRow("UTF-16 LE without a mark, NUL tail") << utf16(settings, true) + nuls << false << QString();
+        QTest::newRow("NUL inside UTF-8 with mark") << BOM + "[Laboratorio]\nDenominazione=La" + '\0' + "b\n" + nuls << false
+                                                   << QString();
+        QTest::newRow("NUL inside windows-1252") << QByteArray("[Laboratorio]\nDenominazione=La") + '\0' + "b\xE0\n" << false
+                                                 << QString();
+        QTest::newRow("UTF-16 LE holding NUL") << le + QByteArray(2, '\0') + utf16("x", true) << false << QString();
+        QTest::newRow("UTF-16 LE, odd length") << le + "\n" << false << QString();
+        QTest::newRow("UTF-16 BE, broken pair") << be + QByteArray::fromHex("d83d0041") << false << QString();
+
+        // A mark names the only encoding tried.
+        QTest::newRow("UTF-8 mark, bytes not UTF-8")
+            << BOM + "[Laboratorio]\r\nDenominazione=Universit\xC3\xA0\r\nComune=Citt\xE0\r\n" << false << QString();
+        QTest::newRow("UTF-8 mark, windows-1252 text") << BOM + cp1252 << false << QString();
+
+        // Control characters other than TAB, CR, LF, in any encoding.
+        QByteArray png = QByteArray::fromHex("89504e470d0a1a0a");
+        for (int b = 1; b < 256; ++b)
+            png += char(b);
+        QTest::newRow("PNG-like bytes") << png << false << QString();
+        for (const char* undefined : {"\x81", "\x8D", "\x8F", "\x90", "\x9D"}) {
+            QTest::addRow("windows-1252 undefined %02X", unsigned(uchar(*undefined)))
+                << QByteArray(cp1252).replace("\xE0", undefined) << false << QString();
+        }
+        QTest::newRow("ESC, windows-1252") << cp1252 + "\x1B" << false << QString();
+        QTest::newRow("DEL, UTF-8 without mark") << utf8 + "\x7F" << false << QString();
+        QTest::newRow("form feed, UTF-8 with mark") << BOM + utf8 + "\f" << false << QString();
+        QTest::newRow("C1 control, UTF-8 with mark") << BOM + utf8 + "\xC2\x85" << false << QString();
+        QTest::newRow("control, UTF-16 LE with mark") << le + utf16("\x1B", true) << false << QString();
     }
-    void notTextIsNeverWrittenOver()
+    void whatReadsAsText()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, text);
+        QFETCH(QString, name);
         TestEnv env;
         env.write("Labrivo.ini", bytes);
         KeyValueFile ini;
-        QVERIFY(!ini.load(env.file("Labrivo.ini")));
-        QVERIFY(ini.notText());
-        QCOMPARE(ini.readString("Numerazione Rapporti", "Inizio"), QString());
-        ini.writeString("Numerazione Rapporti", "Inizio", "40");
-        QVERIFY(!ini.save());
-        QCOMPARE(env.read("Labrivo.ini"), bytes);
-        QCOMPARE(entries(env), QStringList({"Labrivo.ini"}));
+        QCOMPARE(ini.load(env.file("Labrivo.ini")), text);
+        QCOMPARE(ini.notText(), !text);
+        QCOMPARE(ini.readString("Laboratorio", "Denominazione"), name);
+        ini.writeString("Numerazione Rapporti", "Inizio", "41");
+        QCOMPARE(ini.save(), text);
+        if (!text) {
+            QCOMPARE(env.read("Labrivo.ini"), bytes);
+            QCOMPARE(entries(env), QStringList({"Labrivo.ini"}));
 
-        // Once it reads as text again, it is written as usual.
-        env.write("Labrivo.ini", "[Numerazione Rapporti]\nInizio=40\n");
-        QVERIFY(ini.load(env.file("Labrivo.ini")));
-        QVERIFY(!ini.notText());
-        QVERIFY(ini.save());
-        QCOMPARE(env.read("Labrivo.ini"), BOM + "[Numerazione Rapporti]\nInizio=40\n\n");
+            // Once it reads as text again, it is written as usual.
+            env.write("Labrivo.ini", "[Numerazione Rapporti]\nInizio=40\n");
+            QVERIFY(ini.load(env.file("Labrivo.ini")));
+            QVERIFY(!ini.notText());
+            QVERIFY(ini.save());
+            QCOMPARE(env.read("Labrivo.ini"), BOM + "[Numerazione Rapporti]\nInizio=40\n\n");
+            return;
+        }
+        // Written back as UTF-8 with its mark, the values kept.
+        const QByteArray written = env.read("Labrivo.ini");
+        QVERIFY(written.startsWith(BOM));
+        QVERIFY(!written.contains('\0'));
+        KeyValueFile again;
+        QVERIFY(again.load(env.file("Labrivo.ini")));
+        QCOMPARE(again.readString("Laboratorio", "Denominazione"), name);
+        QCOMPARE(again.readString("Numerazione Rapporti", "Inizio"), QString("41"));
     }
 
     // The disk cannot confirm the new bytes (the sync fails): the write is a failed one,

@@ -131,6 +131,7 @@ private slots:
     void readingTheSettingsWritesNothing();
     void settingsInAnotherEncoding_data();
     void settingsInAnotherEncoding();
+    void settingsThatAreNoText_data();
     void settingsThatAreNoText();
     void saveNotOnTheDiskIsAFailure_data();
     void saveNotOnTheDiskIsAFailure();
@@ -447,15 +448,20 @@ void TestRapporti::readingTheSettingsWritesNothing()
 }
 
 // A settings file saved by another editor in its own encoding, named by its byte-order
-// mark: read as it is, and written back in the program's own format, values kept.
+// mark, or ending in the run of NULs a crash can leave: read as it is, and written back
+// in the program's own format, values kept.
 void TestRapporti::settingsInAnotherEncoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray le = "\xFF\xFE" + utf16(OtherEditorsSettings, true);
     QCOMPARE(le.size(), 222);
+    const QByteArray nuls(4096 - 7, '\0');
     QTest::newRow("UTF-16 LE") << le;
     QTest::newRow("UTF-16 BE") << "\xFE\xFF" + utf16(OtherEditorsSettings, false);
     QTest::newRow("UTF-8") << Bom + OtherEditorsSettings.toUtf8();
+    QTest::newRow("UTF-8, NUL tail") << Bom + OtherEditorsSettings.toUtf8() + nuls;
+    QTest::newRow("windows-1252, NUL tail") << Cp1252::Encode(OtherEditorsSettings) + nuls;
+    QTest::newRow("UTF-16 LE, NUL tail") << le + nuls;
 }
 
 void TestRapporti::settingsInAnotherEncoding()
@@ -476,14 +482,30 @@ void TestRapporti::settingsInAnotherEncoding()
     QCOMPARE(s.env.read(Ini), written);
 }
 
-// A settings file that is no text (UTF-16 without its mark): the windows go on with
-// nothing read, tell it once, and never write over it; New, which would number from a
-// start it cannot read, and the numbering dialog's Apply, which would write it, are
-// refused with the same warning.
+// A settings file that is no text: the windows go on with nothing read, tell it once,
+// and never write over it; New, which would number from a start it cannot read, and
+// the numbering dialog's Apply, which would write it, are refused with the same warning.
+void TestRapporti::settingsThatAreNoText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-16 without its mark") << utf16(OtherEditorsSettings, true);
+    // Read as windows-1252, it would come back as "UniversitÃ ".
+    QTest::newRow("UTF-8 mark, bytes not UTF-8")
+        << Bom + "[Laboratorio]\r\nDenominazione=Universit\xC3\xA0\r\nCitt\xE0=Forl\xC3\xAC\r\n"
+                 "[Numerazione Rapporti]\r\nInizio=40\r\n";
+    QByteArray png = QByteArray::fromHex("89504e470d0a1a0a");
+    for (int b = 1; b < 256; ++b)
+        png += char(b);
+    QTest::newRow("PNG-like bytes") << png;
+    QTest::newRow("windows-1252, undefined byte")
+        << Cp1252::Encode(OtherEditorsSettings).replace("Acque", "Acq\x8Fue");
+    QTest::newRow("UTF-8 mark, a control") << Bom + OtherEditorsSettings.toUtf8().replace("Inizio", "\x1BInizio");
+}
+
 void TestRapporti::settingsThatAreNoText()
 {
+    QFETCH(QByteArray, bytes);
     Session s;
-    const QByteArray bytes = utf16(OtherEditorsSettings, true);
     s.env.write(Ini, bytes);
     const QString warning = QString::fromUtf8(
         "Attenzione: il file \"Labrivo.ini\" non è leggibile come testo.\n\r\n\r"

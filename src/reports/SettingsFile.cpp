@@ -16,6 +16,14 @@ QSet<QString>& told()
     return paths;
 }
 
+// What the user is told of a settings file that is no text.
+QString NotTextWarning()
+{
+    return QStringLiteral("Attenzione: il file \"%1\" non è leggibile come testo.\n\r\n\r"
+                          "Il file viene lasciato com'è: le impostazioni modificate non verranno salvate.")
+        .arg(Impostazioni::FileName());
+}
+
 } // namespace
 
 namespace SettingsFile {
@@ -28,7 +36,7 @@ bool Load(KeyValueFile& ini, bool always, const QString& failure)
         told().remove(path);
     } else if (always || !told().contains(path)) {
         told().insert(path);
-        Msg::Warning(KeyValueFile::NotTextWarning(Impostazioni::FileName()));
+        Msg::Warning(NotTextWarning());
     }
     if (!loaded && !ini.notText() && !failure.isEmpty())
         Msg::Error(failure);

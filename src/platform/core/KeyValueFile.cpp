@@ -8,32 +8,54 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 
-// The text in the encoding the byte-order mark names; none when the bytes are no text
-// in it (a NUL, as UTF-16 without a mark has, or broken UTF-16: an odd length, a half pair).
+// A character no text file of ours holds: the control characters (Unicode's Cc: codes
+// below 32, 127 to 159, where the five bytes windows-1252 leaves undefined decode) but
+// TAB, CR and LF. NUL is one: UTF-16 without its mark is no text.
+bool foreignToText(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 32 || (u >= 127 && u <= 159)) && u != u'\t' && u != u'\r' && u != u'\n';
+}
+
+// The text of a file, or none when its bytes are no text. A trailing run of NULs (what a
+// crash can leave) is dropped first. A byte-order mark names the only encoding tried
+// (UTF-8, UTF-16 LE or BE); without one, UTF-8, or windows-1252 where that fails. Bytes
+// not valid in that encoding, or a character foreign to text, make the whole file no text.
 std::optional<QString> decode(const QByteArray& raw)
 {
+    qsizetype end = raw.size();
+    while (end > 0 && raw.at(end - 1) == '\0')
+        --end;
     QString text;
     if (raw.startsWith("\xFF\xFE") || raw.startsWith("\xFE\xFF")) {
+        // Whole code units: the last one may end in a zero byte the tail took with it.
+        if (end % 2 != 0 && end < raw.size())
+            ++end;
+        const QByteArrayView bytes = QByteArrayView(raw).sliced(2, end - 2);
         const bool little = raw.at(0) == '\xFF';
         QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                              QStringDecoder::Flag::Stateless);
-        text = utf16.decode(QByteArrayView(raw).sliced(2));
-        if (utf16.hasError() || raw.size() % 2 != 0 || !text.isValidUtf16())
+        text = utf16.decode(bytes);
+        if (utf16.hasError() || bytes.size() % 2 != 0 || !text.isValidUtf16())
             return std::nullopt;
     } else {
-        const QByteArrayView bytes
-            = raw.startsWith("\xEF\xBB\xBF") ? QByteArrayView(raw).sliced(3) : QByteArrayView(raw);
+        const bool marked = raw.startsWith("\xEF\xBB\xBF");
+        const QByteArrayView bytes = QByteArrayView(raw).first(end).sliced(marked ? 3 : 0);
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         text = utf8.decode(bytes);
-        // A file saved by hand in the old 8-bit code page keeps its accented letters.
-        if (utf8.hasError())
+        if (utf8.hasError()) {
+            if (marked)
+                return std::nullopt;
+            // A file saved by hand in the old 8-bit code page keeps its accented letters.
             text = Cp1252::Decode(bytes.data(), int(bytes.size()));
+        }
     }
-    if (text.contains(QChar(0)))
+    if (std::any_of(text.cbegin(), text.cend(), foreignToText))
         return std::nullopt;
     return text;
 }
@@ -158,11 +180,4 @@ bool KeyValueFile::save() const
         return false;
     const QByteArray bytes = serialize();
     return WholeFile::Write(m_path, [&](QIODevice& f) { return f.write(bytes) == bytes.size(); });
-}
-
-QString KeyValueFile::NotTextWarning(const QString& fileName)
-{
-    return QStringLiteral("Attenzione: il file \"%1\" non è leggibile come testo.\n\r\n\r"
-                          "Il file viene lasciato com'è: le impostazioni modificate non verranno salvate.")
-        .arg(fileName);
 }

@@ -6,18 +6,19 @@
 
 // The key-value (INI) file of the password and settings files: read in the encoding its
 // byte-order mark names (UTF-8, UTF-16 LE or BE; without one UTF-8, or windows-1252 where
-// that fails), written whole and atomically as UTF-8 with a byte-order mark. Sections and
+// that fails) when it is text (see notText()), written whole and atomically as UTF-8 with
+// a byte-order mark. Sections and
 // keys keep their order; names match ignoring the case of a-z; entries we do not know survive.
 class KeyValueFile {
 public:
     // Loads the file; a missing file loads as empty. False when it exists but cannot
     // be read (a folder in its place, no rights) or is not text (see notText()).
     bool load(const QString& path);
-    // The last load found bytes that are no text (NUL bytes, as UTF-16 without a mark
-    // has): it loaded as empty, and save() will not write over the file.
+    // The last load found bytes that are no text: not valid in the encoding read (the
+    // one the mark names, or windows-1252 without a mark), or a control character other
+    // than TAB, CR and LF (a NUL, as UTF-16 without a mark has), a trailing run of NULs
+    // aside. It loaded as empty, and save() will not write over the file.
     bool notText() const { return m_notText; }
-    // The warning for such a file, naming it ("Labrivo.ini").
-    static QString NotTextWarning(const QString& fileName);
 
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue = QString()) const;
