@@ -37,10 +37,10 @@ public:
 
     bool finish() override
     {
-        // Writes are buffered: a full disk shows at the flush. Qt 6.4's commit neither
-        // checks its sync nor closes its file before the rename (and never looks at that
-        // close): the bytes are synced and the close's verdict taken here, before the new
-        // file takes the old one's place.
+        // Writes are buffered: a full disk shows at the flush. Qt 6.4's commit syncs and
+        // closes the new file without looking at either result: both verdicts are taken
+        // here (the close's through a duplicate handle, see FileSync::CheckClose), before
+        // the new file takes the old one's place.
         if (!m_file.flush() || !FileSync::Data(m_file) || !FileSync::CheckClose(m_file)) {
             m_file.cancelWriting();
             return false;
@@ -131,9 +131,8 @@ public:
     bool finish()
     {
         if (!m_to && !m_failed) {
-            char more;
-            if (m_oldOpen && FileSync::Read(m_old, &more, 1) == 0) {
-                // The same bytes: made sure of, as a new file is (see Aside::finish).
+            if (oldEndsHere()) {
+                // The same bytes: made sure of as a new file is (see Aside::finish).
                 if (!FileSync::Data(m_old))
                     return false;
                 FileSync::Entry(m_path);
@@ -148,20 +147,25 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 length) override
     {
-        if (!m_to && !m_failed && agrees(data, length)) {
-            m_agreed += length;
-            return length;
-        }
-        if (!m_to && !m_failed)
+        if (!m_to && !m_failed) {
+            if (agrees(data, length)) {
+                m_agreed += length;
+                return length;
+            }
             differs();
-        if (m_failed || !m_to->put(data, length)) {
-            m_failed = true;
-            return -1;
         }
-        return length;
+        if (!m_failed && !m_to->put(data, length))
+            m_failed = true;
+        return m_failed ? -1 : length;
     }
 
 private:
+    bool oldEndsHere()
+    {
+        char more;
+        return m_oldOpen && FileSync::Read(m_old, &more, 1) == 0;
+    }
+
     bool agrees(const char* data, qint64 length)
     {
         if (!m_oldOpen)
