@@ -5,6 +5,7 @@
 #include "platform/core/RecordFile.h"
 #include "platform/core/ShortString.h"
 #include "support/CardWindow.h"
+#include "support/FailingSync.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestEnv.h"
 
@@ -212,6 +213,55 @@ private slots:
         QVERIFY(!f.isOpen());
         QVERIFY(QFileInfo(env.file("d.bin")).isDir());
         QVERIFY(!f.open(env.file("missing/r.bin")));
+    }
+
+    // A record is written only once the disk confirms it: its bytes synced, what a close
+    // would report about them taken, and, for the first record of an empty file (an
+    // archive just created), the folder entry that names the file. A failure anywhere
+    // puts the old bytes back, a grown file cut back to its old length.
+    void recordWriteIsConfirmed_data()
+    {
+        QTest::addColumn<QByteArray>("old"); // null: no file yet
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("call"); // the FileSync::Call that fails
+        QTest::addColumn<int>("from"); // the first such call that fails
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QByteArray>("synced");
+        const int sync = int(FileSync::Call::Sync);
+        const int close = int(FileSync::Call::Close);
+        const int never = FailingCall::Never;
+        const QByteArray one("AAAA");
+        QTest::newRow("created, synced") << QByteArray() << 1 << sync << never << true << QByteArray("fd");
+        QTest::newRow("empty, synced") << QByteArray("") << 1 << sync << never << true << QByteArray("fd");
+        QTest::newRow("appended, synced") << one << 2 << sync << never << true << QByteArray("f");
+        QTest::newRow("created, folder's sync fails") << QByteArray() << 1 << sync << 2 << false << QByteArray("fdf");
+        QTest::newRow("created, close fails") << QByteArray() << 1 << close << 1 << false << QByteArray("ff");
+        QTest::newRow("appended, close fails") << one << 2 << close << 1 << false << QByteArray("ff");
+        QTest::newRow("over a record, close fails") << one << 1 << close << 1 << false << QByteArray("ff");
+    }
+    void recordWriteIsConfirmed()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(int, n);
+        QFETCH(int, call);
+        QFETCH(int, from);
+        QFETCH(bool, written);
+        QFETCH(QByteArray, synced);
+        TestEnv env;
+        if (!old.isNull())
+            env.write("r.bin", old);
+        RecordFile f(4);
+        {
+            FailingCall fault(FileSync::Call(call), from);
+            QVERIFY(f.open(env.file("r.bin")));
+            QCOMPARE(f.write(n, "BBBB"), written);
+            QCOMPARE(fault.synced(), synced);
+        }
+        f.close();
+        QByteArray now = old;
+        if (written)
+            now = now.left((n - 1) * 4) + "BBBB";
+        QCOMPARE(env.read("r.bin"), now.isNull() ? QByteArray("") : now);
     }
 
     // --- the card window protocol ------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "shell/Iban.h"
 #include "shell/PartitaIva.h"
 #include "support/EveryControl.h"
+#include "support/FailingSync.h"
 #include "support/Paste.h"
 #include "support/TestEnv.h"
 
@@ -138,6 +139,8 @@ private slots:
     void recordLayoutAndControls();
     void commandsSetEveryControl();
     void nameOnlyCard();
+    void firstSaveOfANewArchive_data();
+    void firstSaveOfANewArchive();
     void fullCardBytes();
     void saveOverwritesInPlace();
     void saveNeedsName();
@@ -284,6 +287,36 @@ void TestClienti::nameOnlyCard()
     QCOMPARE(s.env.messages.size(), 1);
     QCOMPARE(s.env.last().kind, Msg::Kind::Information);
     QCOMPARE(s.env.last().text, QString::fromUtf8("La scheda corrente è stata inserita in archivio."));
+}
+
+// The first Save of a customer archive that is not there yet creates it: "inserita"
+// only once the folder that names the new file is on the disk too, or the archive could
+// vanish in a power cut; a disk that cannot confirm it makes a failed Save.
+void TestClienti::firstSaveOfANewArchive_data()
+{
+    QTest::addColumn<int>("failFrom"); // the first sync that fails
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("synced") << FailingSync::Never << true;
+    QTest::newRow("folder's sync fails") << 2 << false;
+}
+
+void TestClienti::firstSaveOfANewArchive()
+{
+    QFETCH(int, failFrom);
+    QFETCH(bool, saved);
+    Session s;
+    s.show();
+    QVERIFY(s.env.messages.isEmpty());
+    QTest::keyClicks(frmClienti->txtCliente, "Rossi Mario");
+    {
+        FailingSync sync(failFrom);
+        click(frmClienti->cmdSalva);
+        QCOMPARE(sync.synced(), saved ? QByteArray("fd") : QByteArray("fdf"));
+    }
+    QCOMPARE(s.env.messages.size(), 1);
+    QCOMPARE(s.env.last().text, saved ? ArchiveText::SchedaInserita : ArchiveText::ErroreAccesso);
+    QCOMPARE(frmClienti->lblPosizione->text(), saved ? QStringLiteral("1") : QString());
+    QCOMPARE(s.env.read(Archive).size(), saved ? S : 0);
 }
 
 // Every field at its capacity lands at its own offset; accented letters in windows-1252.

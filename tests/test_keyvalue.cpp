@@ -202,8 +202,9 @@ private slots:
     }
 
     // Written back as it was read: the file is not touched, so a full disk cannot harm it
-    // (neither can a folder that takes no new file, see the windows' tests). The same
-    // holds for every file written whole (a logo, a PDF, an export).
+    // (neither can a folder that takes no new file, see the windows' tests), only synced
+    // with its folder, as a new file would be. The same holds for every file written
+    // whole (a logo, a PDF, an export).
     void unchangedFileIsNotWritten_data()
     {
         QTest::addColumn<bool>("settings");
@@ -225,7 +226,7 @@ private slots:
             QVERIFY(full.active());
             FailingSync sync(FailingSync::Never);
             QVERIFY(settings ? ini.save() : writeWhole(env.file("Labrivo.ini"), old));
-            QCOMPARE(sync.synced(), QByteArray());
+            QCOMPARE(sync.synced(), QByteArray("fd"));
         }
         QCOMPARE(env.read("Labrivo.ini"), old);
         QCOMPARE(env.modified("Labrivo.ini"), TestEnv::LongAgo);
@@ -403,7 +404,8 @@ private slots:
 
     // The disk cannot confirm the new bytes (the sync fails): the write is a failed one,
     // and the old file stays as it was, beside a locked folder's too. A write reported
-    // done was synced, the folder after the rename too.
+    // done was synced, the folder after the rename too; once renamed into place the new
+    // bytes cannot be taken back, and the write is done even if the folder's sync fails.
     void writeReachesTheDisk_data()
     {
         QTest::addColumn<bool>("locked");
@@ -415,9 +417,8 @@ private slots:
         const int never = FailingSync::Never;
         QTest::newRow("beside, synced") << false << never << 3000 << true << QByteArray("new") << QByteArray("fd");
         QTest::newRow("beside, file's sync fails") << false << 1 << 3000 << false << QByteArray("old") << QByteArray();
-        // The new file is in place, but whether its name will survive a power cut is not known.
         QTest::newRow("beside, folder's sync fails")
-            << false << 2 << 3000 << false << QByteArray("new") << QByteArray();
+            << false << 2 << 3000 << true << QByteArray("new") << QByteArray("fd");
         QTest::newRow("in place, synced") << true << never << 3000 << true << QByteArray("new") << QByteArray("f");
         QTest::newRow("in place longer, sync fails") << true << 1 << 3000 << false << QByteArray("old") << QByteArray();
         QTest::newRow("in place shorter, sync fails") << true << 1 << 500 << false << QByteArray("old") << QByteArray();
@@ -450,6 +451,64 @@ private slots:
         }
         QCOMPARE(result, written);
         QCOMPARE(env.read("Logo.bmp"), kept == "new" ? now : old);
+        QCOMPARE(entries(env), QStringList({"Logo.bmp"}));
+    }
+
+    // Any piece of a write that fails fails the whole write, also for a writer that goes
+    // on after a -1 (QPdfWriter does): the old bytes stay, or are put back, and nothing is
+    // left beside them. The content agrees with the old file for a while, so the part
+    // that agreed must be copied from it: the old file fails to read there, or shrinks.
+    void failedPieceFailsTheWrite_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<int>("call"); // the FileSync::Call that fails; -1: the old file shrinks
+        QTest::addColumn<int>("from"); // the first such call that fails
+        const int close = int(FileSync::Call::Close);
+        const int read = int(FileSync::Call::Read);
+        for (bool locked : {false, true}) {
+            const char* where = locked ? "in place" : "beside";
+            QTest::addRow("%s, close fails", where) << locked << close << 1;
+            QTest::addRow("%s, old file unreadable mid-copy", where) << locked << read << 3;
+            QTest::addRow("%s, old file shrinks mid-copy", where) << locked << -1 << 0;
+        }
+        QTest::newRow("in place, old file unreadable at the end") << true << read << 4;
+    }
+    void failedPieceFailsTheWrite()
+    {
+        QFETCH(bool, locked);
+        QFETCH(int, call);
+        QFETCH(int, from);
+        if (locked && geteuid() != 0)
+            QSKIP("taking an unprivileged user's role needs root");
+        TestEnv env;
+        const QByteArray old(1000, 'o');
+        const QByteArray now = QByteArray(300, 'o') + QByteArray(2700, 'n');
+        const QByteArray shrunk = old.left(100);
+        env.write("Logo.bmp", old);
+        bool written = true;
+        {
+            std::unique_ptr<NoNewFiles> lock;
+            if (locked) {
+                lock = std::make_unique<NoNewFiles>(env.folder(), QStringList {"Logo.bmp"});
+                QVERIFY(lock->active());
+            }
+            std::unique_ptr<FailingCall> fault;
+            if (call >= 0)
+                fault = std::make_unique<FailingCall>(FileSync::Call(call), from);
+            const QByteArray path = QFile::encodeName(env.file("Logo.bmp"));
+            written = WholeFile::Write(env.file("Logo.bmp"), [&](QIODevice& f) {
+                for (int at = 0; at < now.size(); at += 300) {
+                    f.write(now.mid(at, 300)); // as QPdfWriter: the result is not looked at
+                    if (at == 0 && call < 0 && truncate(path.constData(), shrunk.size()) != 0)
+                        return false;
+                }
+                return true;
+            });
+            if (fault)
+                QVERIFY(fault->asked() >= from);
+        }
+        QVERIFY(!written);
+        QCOMPARE(env.read("Logo.bmp"), call < 0 ? shrunk : old);
         QCOMPARE(entries(env), QStringList({"Logo.bmp"}));
     }
 

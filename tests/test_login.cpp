@@ -7,6 +7,7 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
 #include "shell/core/Crypt.h"
+#include "support/FailingSync.h"
 #include "support/FileSizeLimit.h"
 #include "support/NoNewFiles.h"
 #include "support/TestEnv.h"
@@ -417,6 +418,30 @@ private slots:
         QCOMPARE(frmCambiaPassword->txtPasswordOld->text(), QStringLiteral("pergolatovibus"));
         QCOMPARE(frmCambiaPassword->txtPasswordNew->text(), QStringLiteral("nuova"));
         QCOMPARE(frmCambiaPassword->txtConferma->text(), QStringLiteral("nuova"));
+    }
+
+    // The new password file is synced and renamed into place; only the folder's sync
+    // fails. The new password is what opens the program from now on, so the change is
+    // done and told as done, never as an error.
+    void changeDoneThoughTheFoldersSyncFails()
+    {
+        QVERIFY(showChange());
+        fillChange(QStringLiteral("pergolatovibus"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+        {
+            FailingSync folder(2);
+            QTest::mouseClick(frmCambiaPassword->cmdOK, Qt::LeftButton);
+            QCOMPARE(folder.synced(), QByteArray("fd"));
+        }
+        QCOMPARE(env->messages.size(), 1);
+        QCOMPARE(env->last().kind, Msg::Kind::Notice);
+        QCOMPARE(env->last().text, Changed);
+        QCOMPARE(env->read(PasswordFile), passwordFile("NUOVA"));
+        QCOMPARE(QDir(env->folder()).entryList(QDir::Files | QDir::Hidden), QStringList{PasswordFile});
+        QVERIFY(!frmCambiaPassword->isVisible());
+        QVERIFY(frmPassword->isVisible());
+        login(QStringLiteral("nuova"));
+        QCOMPARE(env->messages.size(), 1);
+        QVERIFY(frmAvvio->isVisible());
     }
 
     // A locked-down installation (the folder takes no new file, the password file takes

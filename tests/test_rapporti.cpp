@@ -550,18 +550,23 @@ void TestRapporti::settingsThatAreNoText()
     QCOMPARE(QDir(s.env.folder()).entryList(QDir::Files | QDir::Hidden), QStringList({Ini}));
 }
 
-// A Save whose record the disk cannot confirm (the sync fails) is a failed Save: the
-// user is told as for any failed write, never "inserita", and the archive keeps its bytes.
+// A Save whose record the disk cannot confirm (the sync or the close fails) is a failed
+// Save: the user is told as for any failed write, never "inserita", and the archive keeps
+// its bytes.
 void TestRapporti::saveNotOnTheDiskIsAFailure_data()
 {
     QTest::addColumn<bool>("append");
-    QTest::newRow("new card") << true;
-    QTest::newRow("over a card") << false;
+    QTest::addColumn<int>("call"); // the FileSync::Call that fails
+    for (const auto& [name, call] : {std::pair("sync", FileSync::Call::Sync), std::pair("close", FileSync::Call::Close)}) {
+        QTest::addRow("new card, %s fails", name) << true << int(call);
+        QTest::addRow("over a card, %s fails", name) << false << int(call);
+    }
 }
 
 void TestRapporti::saveNotOnTheDiskIsAFailure()
 {
     QFETCH(bool, append);
+    QFETCH(int, call);
     Session s;
     const QByteArray archive = report({{"Cliente", "Uno"}}) + report({{"Cliente", "Due"}});
     s.env.write(Archive, archive);
@@ -576,7 +581,7 @@ void TestRapporti::saveNotOnTheDiskIsAFailure()
     frmRapporti->txtCliente->setText(QStringLiteral("Tre"));
     s.env.clearMessages();
     {
-        FailingSync sync;
+        FailingCall fault(FileSync::Call(call), 1);
         click(frmRapporti->cmdSalva);
     }
     QCOMPARE(s.env.messages.size(), 1);

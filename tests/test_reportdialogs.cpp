@@ -19,6 +19,7 @@
 #include "shell/Avvio.h"
 #include "shell/Calendario.h"
 #include "shell/Guida.h"
+#include "support/FailingSync.h"
 #include "support/FileSizeLimit.h"
 #include "support/NoNewFiles.h"
 #include "support/TestEnv.h"
@@ -532,6 +533,47 @@ private slots:
         QVERIFY(env->messages.isEmpty());
         QCOMPARE(env->read(QStringLiteral("Labrivo.ini")), ini);
         QCOMPARE(env->modified(QStringLiteral("Labrivo.ini")), TestEnv::LongAgo);
+    }
+
+    // Apply is done once the settings' bytes are on the disk: synced and renamed into
+    // place, even if the folder's sync then fails (nothing to say, nothing to retry).
+    // Applying what the file holds already writes nothing, but still makes sure the file
+    // and its folder are on the disk, and a disk that cannot confirm them is told.
+    void applyIsDoneOnceOnTheDisk_data()
+    {
+        QTest::addColumn<QString>("inizio"); // typed; empty: left as read
+        QTest::addColumn<int>("failFrom"); // the first sync that fails
+        QTest::addColumn<bool>("done");
+        const int never = FailingSync::Never;
+        QTest::newRow("changed, folder's sync fails") << QStringLiteral("40") << 2 << true;
+        QTest::newRow("unchanged, synced") << QString() << never << true;
+        QTest::newRow("unchanged, file's sync fails") << QString() << 1 << false;
+        QTest::newRow("unchanged, folder's sync fails") << QString() << 2 << true;
+    }
+    void applyIsDoneOnceOnTheDisk()
+    {
+        QFETCH(QString, inizio);
+        QFETCH(int, failFrom);
+        QFETCH(bool, done);
+        const QByteArray before = kBom + settings("25");
+        env->write(QStringLiteral("Labrivo.ini"), before);
+        QByteArray synced;
+        withNumerazione([&](TfrmNumerazione* dlg) {
+            if (!inizio.isEmpty())
+                retype(dlg->txtInizio, inizio);
+            FailingSync sync(failFrom);
+            QTest::mouseClick(dlg->btnApplica, Qt::LeftButton);
+            synced = sync.synced();
+            QCOMPARE(dlg->isVisible(), !done);
+            if (dlg->isVisible())
+                QTest::mouseClick(dlg->btnAnnulla, Qt::LeftButton);
+        });
+        QCOMPARE(synced, done ? QByteArray("fd") : QByteArray("f"));
+        QCOMPARE(env->messages.size(), done ? 0 : 1);
+        if (!done)
+            QCOMPARE(env->last().text, NonScritto);
+        QCOMPARE(env->read(QStringLiteral("Labrivo.ini")), inizio.isEmpty() ? before : kBom + settings(inizio.toLatin1()));
+        QCOMPARE(QDir(env->folder()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("Labrivo.ini")});
     }
 
     void unreadableSettingsFile()

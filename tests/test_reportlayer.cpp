@@ -9,6 +9,7 @@
 
 #include "platform/ReportOutput.h"
 #include "platform/core/Report.h"
+#include "support/FailingSync.h"
 
 namespace {
 
@@ -404,6 +405,34 @@ private slots:
         QCOMPARE(ReportOutput::ExportPdf(dir.filePath(QStringLiteral("blocked.pdf")), d.Prepare(), {}),
                  ReportOutput::Outcome::Failed);
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("blocked.pdf"))).isDir());
+    }
+
+    // QPdfWriter goes on after its device fails a write: a PDF with a hole (the part that
+    // agreed with the last one could not be read back from it) is never put in its place.
+    void pdfWithAFailedPieceIsNotSaved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Cliente.pdf"));
+        const auto pdf = [&](const QString& text) {
+            Report::Document d;
+            d.addText(QStringLiteral("a"), QRectF(0, 0, 190, 6), 14, Qt::AlignLeft, text);
+            return ReportOutput::ExportPdf(path, d.Prepare(), {});
+        };
+        QCOMPARE(pdf(QStringLiteral("Uno")), ReportOutput::Outcome::Done);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray old = file.readAll();
+        file.close();
+        {
+            // The PDF's header agrees; the next read of the old file fails, and the copy's.
+            FailingCall reads(FileSync::Call::Read, 2);
+            QCOMPARE(pdf(QStringLiteral("Due")), ReportOutput::Outcome::Failed);
+            QCOMPARE(reads.asked(), 3);
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList {QStringLiteral("Cliente.pdf")});
     }
 };
 

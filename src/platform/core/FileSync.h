@@ -1,22 +1,33 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QFileDevice;
 
-// Putting written bytes on the disk before a write is reported done: a power cut after
-// "saved" must not lose them.
+// The calls that tell whether written bytes stand: a power cut after "saved" must not
+// lose them, and an error the system reports late (at the sync, at the close) is an error.
 namespace FileSync {
 
 // The open file's data reach the disk (fdatasync). False when the system says they may not.
 bool Data(QFileDevice& file);
-// The folder's entries (a file just renamed into it) reach the disk. False only when the
-// disk fails to confirm them; a folder that cannot be opened or synced at all is no failure.
-bool Folder(const QString& path);
+// The folder entry that names the file (just created, or renamed into place) reaches the
+// disk: the link's target's folder, where the path is a link. False only when the disk
+// fails to confirm it; a folder that cannot be opened or synced at all is no failure.
+bool Entry(const QString& path);
+// Closes the file; false when the close reports an error (a network file system reports
+// a failed write there and nowhere else).
+bool Close(QFileDevice& file);
+// What closing the file would report, for a file another owner closes later without
+// looking (QSaveFile, after its rename). The file stays open.
+bool CheckClose(QFileDevice& file);
+// Reads from a file whose content a write relies on (the one it replaces); -1 on failure.
+qint64 Read(QFileDevice& file, char* data, qint64 size);
 
-// Seam: the call that syncs a descriptor, fdatasync by default; tests make it fail.
-// Returns 0 on success, like fdatasync. Null restores the default.
-using Hook = int (*)(int fd);
+// Seam: tests make these calls fail. The hook is asked before each call with its
+// descriptor; 0 lets the call go on, -1 (errno set) fails it. Null: no hook.
+enum class Call { Sync, Close, Read };
+using Hook = int (*)(Call call, int fd);
 void SetHook(Hook hook);
 
 } // namespace FileSync

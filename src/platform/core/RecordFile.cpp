@@ -46,7 +46,12 @@ bool RecordFile::write(qint64 n, const char* buffer)
         if (old.size() != qMin<qint64>(m_size, oldSize - at))
             return false;
     }
-    const bool ok = m_file.seek(at) && m_file.write(buffer, m_size) == m_size && FileSync::Data(m_file);
+    // The close's verdict is taken here, where the old bytes can still be put back: the
+    // close that ends the use of the file then has nothing left to tell about this record.
+    // The first record of an empty file (an archive just created) waits for its folder
+    // too, or its name could vanish in a power cut after "saved".
+    const bool ok = m_file.seek(at) && m_file.write(buffer, m_size) == m_size && FileSync::Data(m_file)
+        && FileSync::CheckClose(m_file) && (oldSize > 0 || FileSync::Entry(m_file.fileName()));
     if (!ok) {
         if (!old.isEmpty() && m_file.seek(at))
             m_file.write(old);
@@ -57,8 +62,7 @@ bool RecordFile::write(qint64 n, const char* buffer)
     return ok;
 }
 
-void RecordFile::close()
+bool RecordFile::close()
 {
-    if (m_file.isOpen())
-        m_file.close();
+    return !m_file.isOpen() || FileSync::Close(m_file);
 }

@@ -18,10 +18,13 @@ public:
     // Reads record n (1..count) into buffer (recordSize bytes).
     bool read(qint64 n, char* buffer);
     // Writes buffer as record n (1..count + 1) with one write, checked and synced to the
-    // disk before it returns true. A failed write or sync puts the old bytes back and cuts
-    // a grown file back, so no half record stays behind.
+    // disk before it returns true, with what a close would report about it, and the
+    // folder's entry when the file was empty (just created). A failure puts the old bytes
+    // back and cuts a grown file back, so no half record stays behind.
     bool write(qint64 n, const char* buffer);
-    void close();
+    // False when the close reports an error. Every record written was confirmed whole
+    // by its write already, so there is nothing left to undo or to tell.
+    bool close();
 
     int recordSize() const { return m_size; }
 
