@@ -11,7 +11,7 @@
 #include "reports/core/SchedaRapporto.h"
 #include "shell/Guida.h"
 #include "support/EveryControl.h"
-#include "support/FailingRead.h"
+#include "support/FailingSync.h"
 #include "support/FileSizeLimit.h"
 #include "support/NoNewFiles.h"
 #include "support/Paste.h"
@@ -474,13 +474,13 @@ private slots:
         // More records than one read takes: a read failing after the first has rows to show.
         const QByteArray archive = RecordBytes(files.table, EveryFieldFilled(files.table)).repeated(100);
         std::optional<NoNewFiles> nobody;
-        std::optional<FailingRead> failing;
+        std::optional<FailingCall> failing;
         if (fault == "folder") {
             QVERIFY(QDir(env->folder()).mkdir(files.archive));
         } else {
             env->write(files.archive, archive);
             if (fault == "half way") {
-                failing.emplace(2);
+                failing.emplace(FileSync::Call::Read, 2);
             } else {
                 QVERIFY(QFile::setPermissions(env->file(files.archive), QFileDevice::Permissions()));
                 // Root reads whatever the permissions say: the test takes an unprivileged
@@ -500,7 +500,7 @@ private slots:
         if (nobody)
             nobody->restore();
         if (failing)
-            QVERIFY(FailingRead::reads() >= 2);
+            QVERIFY(FailingCall::asked() >= 2);
         QCOMPARE(env->read(files.file), earlier);
         QCOMPARE(rowsShown, 0);
         QCOMPARE(env->messages.size(), 2);

@@ -1,5 +1,7 @@
 #include "common/core/ArchiveScan.h"
 
+#include "platform/core/FileSync.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,13 +15,6 @@ bool OpenArchive(QFile& file, const QString& path)
         return false;
     file.setFileName(path);
     return file.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
-}
-
-ArchiveScan::Hook s_hook = nullptr;
-
-qint64 readSome(QFile& file, char* data, qint64 bytes)
-{
-    return s_hook ? s_hook(file.handle(), data, bytes) : file.read(data, bytes);
 }
 
 // Enough records per read to go at the disk's pace, little enough to stay in cache.
@@ -58,7 +53,7 @@ bool Scan(const QString& path, int recordSize, const std::function<void(const ch
         const qint64 bytes = take * recordSize;
         qint64 got = 0;
         while (got < bytes) {
-            const qint64 r = readSome(file, block.data() + got, bytes - got);
+            const qint64 r = FileSync::Read(file, block.data() + got, bytes - got);
             if (r <= 0)
                 return false;
             got += r;
@@ -79,9 +74,7 @@ bool Read(const QString& path, int recordSize, qint64 n, QByteArray& record)
         return false;
     record.resize(recordSize);
     return file.size() >= n * recordSize && file.seek((n - 1) * recordSize)
-        && readSome(file, record.data(), recordSize) == recordSize;
+        && FileSync::Read(file, record.data(), recordSize) == recordSize;
 }
-
-void SetHook(Hook hook) { s_hook = hook; }
 
 } // namespace ArchiveScan

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QtGlobal>
 
 #include <functional>
 
@@ -19,10 +18,5 @@ bool Scan(const QString& path, int recordSize, const std::function<void(const ch
 // Reads record n (1-based) into record (resized to recordSize). False when the
 // archive cannot be opened or holds no whole record n.
 bool Read(const QString& path, int recordSize, qint64 n, QByteArray& record);
-
-// Seam: the call that reads the next bytes of an open archive, read(2) by default; tests
-// make it fail. Returns what read(2) returns. Null restores the default.
-using Hook = qint64 (*)(int fd, char* data, qint64 bytes);
-void SetHook(Hook hook);
 
 } // namespace ArchiveScan

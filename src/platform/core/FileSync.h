@@ -21,7 +21,8 @@ bool Close(QFileDevice& file);
 // What closing the file would report, for a file another owner closes later without
 // looking (QSaveFile, after its rename). The file stays open.
 bool CheckClose(QFileDevice& file);
-// Reads from a file whose content a write relies on (the one it replaces); -1 on failure.
+// Reads from a file whose content is relied on whole (the one a write replaces, an
+// archive exported); -1 on failure.
 qint64 Read(QFileDevice& file, char* data, qint64 size);
 
 // Seam: tests make these calls fail. The hook is asked before each call with its
