@@ -13,13 +13,14 @@
 
 namespace {
 
-// A character no text file of ours holds: the control characters (Unicode's Cc: codes
-// below 32, 127 to 159, where the five bytes windows-1252 leaves undefined decode) but
-// TAB, CR and LF. NUL is one: UTF-16 without its mark is no text.
+// A character no text file of ours holds: a control character (where the five bytes
+// windows-1252 leaves undefined decode too) but TAB, CR and LF. NUL is one: UTF-16
+// without its mark is no text. The line and paragraph separators are text an editor
+// saves, and the user could not find them to mend the file.
 bool foreignToText(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u < 32 || (u >= 127 && u <= 159)) && u != u'\t' && u != u'\r' && u != u'\n';
+    return Text::IsControl(u) && u < 0x2028 && u != u'\t' && u != u'\r' && u != u'\n';
 }
 
 // The text of a file, or none when its bytes are no text. A trailing run of NULs (what a
