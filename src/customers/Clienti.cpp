@@ -237,8 +237,8 @@ void TfrmClienti::buildSections()
 
 void TfrmClienti::buildCommands()
 {
-    // The commands stay put beside the page as it scrolls. The column fills the strip:
-    // h high where the whole page shows, shorter on a small screen.
+    // The commands stay put beside the page as it scrolls. The column fills its strip,
+    // h high where the whole page shows and shorter on a small screen.
     const int x = SectionX + SectionWidth + Margin;
     const int w = PageWidth - Margin - x;
     const int h = FootTop - Gap - Margin;

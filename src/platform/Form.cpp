@@ -308,7 +308,11 @@ QWidget* TForm::commandStrip(StripEdge edge, int thickness)
     return strip;
 }
 
-void TForm::addCommand(QWidget* command) { m_frameOfPage->addCommand(command); }
+void TForm::addCommand(QWidget* command)
+{
+    Q_ASSERT(m_frameOfPage);
+    m_frameOfPage->addCommand(command);
+}
 
 void TForm::addFooter(QWidget* strip)
 {
