@@ -519,6 +519,10 @@ private slots:
                     << QString::fromLatin1(w.name) << screen << QString::fromLatin1(w.prefix) << w.pages;
             }
         }
+        // 1280 x 720 less a 48-pixel panel: the customer card's page is a few pixels taller
+        // than the room, and the picture below its commands is no command to bring into view.
+        QTest::newRow("customer card 1280x672")
+            << QStringLiteral("frmClienti") << QSize(1280, 672) << QStringLiteral("cmd") << QStringList();
     }
     void commandPicturesStayPut()
     {

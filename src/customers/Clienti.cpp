@@ -237,18 +237,19 @@ void TfrmClienti::buildSections()
 
 void TfrmClienti::buildCommands()
 {
-    // The commands stay put beside the page as it scrolls; the column is as tall as the
-    // strip, shorter on a small screen.
+    // The commands stay put beside the page as it scrolls. The column fills its strip,
+    // h high where the whole page shows and shorter on a small screen.
     const int x = SectionX + SectionWidth + Margin;
     const int w = PageWidth - Margin - x;
     const int h = FootTop - Gap - Margin;
-    QWidget* side = commandStrip(Qt::RightEdge, PageWidth - x);
-    QFrame* column = StyledFrame(side, QStringLiteral("panComandi"), QRect(0, 8, w, h),
-                           QStringLiteral("background: #ffffff; border: 1px solid #9db7d5; border-radius: 6px;"));
+    QWidget* side = commandStrip(StripEdge::Right, PageWidth - x);
+    QFrame* column = StyledFrame(side, QStringLiteral("panComandi"), QRect(), // placed by the layout
+                                 QStringLiteral("background: #ffffff; border: 1px solid #9db7d5; border-radius: 6px;"));
     auto* fill = new QVBoxLayout(side);
     fill->setContentsMargins(0, Margin, Margin, 0);
     fill->addWidget(column);
     clearsHint(column);
+    panComandi = column;
 
     struct Command {
         TPicture* TfrmClienti::*member;
@@ -305,24 +306,34 @@ void TfrmClienti::buildCommands()
         const auto click = c.click;
         tile->setClick([this, click] { (this->*click)(); });
         setHint(tile, QString::fromUtf8(c.hint));
+        addCommand(tile);
         this->*c.member = tile;
         y += Step;
     }
 
-    auto* decoration = new TPicture(column, QStringLiteral("imgDecoro"),
-                                    Pictures::Svg(QStringLiteral("clienti_rubrica"), QSize(80, 80)));
+    // A picture in the room the commands leave in the whole column.
+    imgDecoro = new TPicture(column, QStringLiteral("imgDecoro"),
+                             Pictures::Svg(QStringLiteral("clienti_rubrica"), QSize(80, 80)));
     const int free = h - 4 - y;
-    decoration->setGeometry((w - 80) / 2, y + qMax(0, (free - 80) / 2), 80, 80);
-    clearsHint(decoration);
-    HideWhereCut(decoration);
+    imgDecoro->setGeometry((w - 80) / 2, y + qMax(0, (free - 80) / 2), 80, 80);
+    clearsHint(imgDecoro);
+}
+
+// The picture below the commands shows only while the column, shorter on a small screen,
+// holds it whole.
+bool TfrmClienti::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == panComandi && e->type() == QEvent::Resize)
+        imgDecoro->setVisible(panComandi->rect().contains(imgDecoro->geometry()));
+    return TForm::eventFilter(watched, e);
 }
 
 void TfrmClienti::buildFoot()
 {
     // The foot stays put below the page as it scrolls, as wide as the window shows.
-    QWidget* foot = commandStrip(Qt::BottomEdge, PageHeight - FootTop + Gap);
-    QFrame* strip = StyledFrame(foot, QStringLiteral("panBarra"), QRect(Margin, Gap, PageWidth - 2 * Margin, FootHeight),
-                          QStringLiteral("background: #1e5aa8; border-radius: 6px;"));
+    QWidget* foot = commandStrip(StripEdge::Bottom, PageHeight - FootTop + Gap);
+    QFrame* strip = StyledFrame(foot, QStringLiteral("panBarra"), QRect(), // placed by the layout
+                                QStringLiteral("background: #1e5aa8; border-radius: 6px;"));
     auto* fill = new QVBoxLayout(foot);
     fill->setContentsMargins(Margin, Gap, Margin, Margin);
     fill->addWidget(strip);
@@ -337,11 +348,11 @@ void TfrmClienti::buildFoot()
     panInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const int boxWidth = 4 * 36 + 80 + 16;
-    QFrame* box = StyledFrame(strip, QStringLiteral("panNavigazione"), QRect(strip->width() - boxWidth - 8, (FootHeight - 38) / 2, boxWidth, 38),
-                        QStringLiteral("background: #ffffff; border: 1px solid #143f78; border-radius: 5px;"));
+    QFrame* box = StyledFrame(strip, QStringLiteral("panNavigazione"), QRect(), // placed by the layout
+                              QStringLiteral("background: #ffffff; border: 1px solid #143f78; border-radius: 5px;"));
     clearsHint(box);
     // The status text takes what the navigation box leaves.
-    box->setFixedSize(box->size());
+    box->setFixedSize(boxWidth, 38);
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 8, 0);
     row->setSpacing(8);
@@ -351,6 +362,7 @@ void TfrmClienti::buildFoot()
     auto arrow = [this, box](const char* name, const char* picture, int x) {
         auto* a = new TPicture(box, QString::fromLatin1(name), Pictures::Svg(QString::fromLatin1(picture), QSize(28, 28)));
         a->setGeometry(x, 5, 28, 28);
+        addCommand(a);
         return a;
     };
     cmdPrimo = arrow("cmdPrimo", "cmd_primo", 8);

@@ -6,6 +6,7 @@
 
 class CardProtocol;
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QWidget;
 class TComboEdit;
@@ -122,6 +123,7 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void FormCreate();
@@ -131,6 +133,8 @@ private:
     void wireEdits();
 
     std::unique_ptr<CardProtocol> m_protocol;
+    QFrame* panComandi = nullptr;
+    TPicture* imgDecoro = nullptr;
 };
 
 extern TfrmClienti* frmClienti;

@@ -42,30 +42,7 @@ public:
     }
 };
 
-class CutWatcher : public QObject {
-public:
-    explicit CutWatcher(QWidget* decoration)
-        : QObject(decoration)
-        , m_decoration(decoration)
-    {
-        decoration->parentWidget()->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize) {
-            const QRect room = m_decoration->parentWidget()->rect();
-            m_decoration->setVisible(room.contains(m_decoration->geometry()));
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_decoration;
-};
-
 } // namespace
-
-void HideWhereCut(QWidget* decoration) { new CutWatcher(decoration); }
 
 TForm::TForm(QWidget* owner, Frame frame, const QSize& clientSize)
     : QDialog(owner)
@@ -161,20 +138,31 @@ public:
             connect(bar, &QScrollBar::valueChanged, this, [this] { follow(); });
     }
 
-    QWidget* strip(Qt::Edge edge, int thickness)
+    QWidget* strip(StripEdge edge, int thickness)
     {
-        const int side = edge == Qt::TopEdge ? 0 : edge == Qt::RightEdge ? 1 : 2;
-        Q_ASSERT(edge != Qt::LeftEdge && !m_strips[side]);
-        const char* names[] = {"stripTop", "stripRight", "stripBottom"};
-        m_thickness[side] = thickness;
-        m_strips[side] = new QWidget(this);
-        m_strips[side]->setObjectName(QString::fromLatin1(names[side]) + QStringLiteral("Room"));
-        m_content[side] = new QWidget(m_strips[side]);
-        m_content[side]->setObjectName(QString::fromLatin1(names[side]));
-        shown->setFixedSize(page->width() - m_thickness[1], page->height() - m_thickness[0] - m_thickness[2]);
-        page->move(0, -m_thickness[0]);
+        CommandStrip& s = stripAt(edge);
+        Q_ASSERT(!s.room);
+        s.thickness = thickness;
+        s.room = new QWidget(this);
+        s.room->setObjectName(QString::fromLatin1(s.name) + QStringLiteral("Room"));
+        s.content = new QWidget(s.room);
+        s.content->setObjectName(QString::fromLatin1(s.name));
+        shown->setFixedSize(page->width() - m_right.thickness,
+                            page->height() - m_top.thickness - m_bottom.thickness);
+        page->move(0, -m_top.thickness);
         place();
-        return m_content[side];
+        return s.content;
+    }
+
+    void addCommand(QWidget* command)
+    {
+        for (CommandStrip* s : {&m_top, &m_right, &m_bottom}) {
+            if (s->content && s->content->isAncestorOf(command)) {
+                s->commands << command;
+                return;
+            }
+        }
+        Q_ASSERT_X(false, "PageFrame::addCommand", "a command off every strip");
     }
 
     QScrollArea* scroll;
@@ -189,9 +177,38 @@ protected:
     }
 
 private:
+    // A strip of command pictures: the room it has along its edge, and what the window
+    // builds on, moved only by follow().
+    struct CommandStrip {
+        CommandStrip(const char* name, Qt::Orientation along)
+            : name(name)
+            , along(along)
+        {
+        }
+        const char* name;
+        Qt::Orientation along; // the way it runs, and follows the page's scrolling
+        int thickness = 0;
+        QWidget* room = nullptr;
+        QWidget* content = nullptr;
+        QList<QPointer<QWidget>> commands;
+    };
+
+    CommandStrip& stripAt(StripEdge edge)
+    {
+        switch (edge) {
+        case StripEdge::Top:
+            return m_top;
+        case StripEdge::Right:
+            return m_right;
+        case StripEdge::Bottom:
+            return m_bottom;
+        }
+        Q_UNREACHABLE();
+    }
+
     void place()
     {
-        const int top = m_thickness[0], right = m_thickness[1], bottom = m_thickness[2];
+        const int top = m_top.thickness, right = m_right.thickness, bottom = m_bottom.thickness;
         const QSize need = shown->size();
         const QSize room(width() - right, height() - top - bottom);
         // A scroll bar one way takes room from the other.
@@ -207,45 +224,47 @@ private:
         const int x = (width() - view.width() - right) / 2;
         const int y = (height() - view.height() - top - bottom) / 2;
         scroll->setGeometry(x, y + top, view.width(), view.height());
-        if (m_strips[0])
-            m_strips[0]->setGeometry(x, y, view.width() + right, top);
-        if (m_strips[1])
-            m_strips[1]->setGeometry(x + view.width(), y + top, right, view.height());
-        if (m_strips[2])
-            m_strips[2]->setGeometry(x, y + top + view.height(), view.width() + right, bottom);
+        if (m_top.room)
+            m_top.room->setGeometry(x, y, view.width() + right, top);
+        if (m_right.room)
+            m_right.room->setGeometry(x + view.width(), y + top, right, view.height());
+        if (m_bottom.room)
+            m_bottom.room->setGeometry(x, y + top + view.height(), view.width() + right, bottom);
         follow();
     }
 
-    // A strip shorter than its commands (a window narrower than any screen we fit) goes
-    // along with the page just as far as it takes to bring its last command into view.
     void follow()
     {
-        for (int side = 0; side < 3; ++side) {
-            QWidget* room = m_strips[side];
-            if (!room)
-                continue;
-            QRect reach;
-            for (QWidget* w : m_content[side]->findChildren<QWidget*>()) {
-                const QByteArray kind = w->metaObject()->className();
-                if (w->isVisibleTo(room) && kind != "QWidget" && kind != "QFrame")
-                    reach |= QRect(w->mapTo(m_content[side], QPoint(0, 0)), w->size());
-            }
-            if (side == 1) {
-                const int range = qMax(0, reach.bottom() + 1 + Edge - room->height());
-                const int by = qMin(scroll->verticalScrollBar()->value(), range);
-                m_content[side]->setGeometry(0, -by, room->width(), room->height() + by);
-            } else {
-                const int range = qMax(0, reach.right() + 1 + Edge - room->width());
-                const int by = qMin(scroll->horizontalScrollBar()->value(), range);
-                m_content[side]->setGeometry(-by, 0, room->width() + by, room->height());
-            }
+        for (CommandStrip* s : {&m_top, &m_right, &m_bottom})
+            follow(*s);
+    }
+
+    // A strip shorter than its commands goes along with the page just as far as it takes
+    // to bring its last command into view.
+    void follow(CommandStrip& s)
+    {
+        if (!s.room)
+            return;
+        QRect reach;
+        for (QWidget* command : std::as_const(s.commands)) {
+            if (command && command->isVisibleTo(s.room))
+                reach |= QRect(command->mapTo(s.content, QPoint(0, 0)), command->size());
+        }
+        if (s.along == Qt::Vertical) {
+            const int range = qMax(0, reach.bottom() + 1 + Edge - s.room->height());
+            const int by = qMin(scroll->verticalScrollBar()->value(), range);
+            s.content->setGeometry(0, -by, s.room->width(), s.room->height() + by);
+        } else {
+            const int range = qMax(0, reach.right() + 1 + Edge - s.room->width());
+            const int by = qMin(scroll->horizontalScrollBar()->value(), range);
+            s.content->setGeometry(-by, 0, s.room->width() + by, s.room->height());
         }
     }
 
     static constexpr int Edge = 8; // kept clear beyond a strip's last command
-    QWidget* m_strips[3] = {}; // top, right, bottom: the room each has
-    QWidget* m_content[3] = {}; // what the window builds on, moved only by follow()
-    int m_thickness[3] = {};
+    CommandStrip m_top{"stripTop", Qt::Horizontal};
+    CommandStrip m_right{"stripRight", Qt::Vertical};
+    CommandStrip m_bottom{"stripBottom", Qt::Horizontal};
 };
 
 QWidget* TForm::fixedPage(const QSize& size)
@@ -281,12 +300,18 @@ QWidget* TForm::fixedPage(const QSize& size)
     return m_page;
 }
 
-QWidget* TForm::commandStrip(Qt::Edge edge, int thickness)
+QWidget* TForm::commandStrip(StripEdge edge, int thickness)
 {
     Q_ASSERT(m_frameOfPage);
     QWidget* strip = m_frameOfPage->strip(edge, thickness);
     clearsHint(strip);
     return strip;
+}
+
+void TForm::addCommand(QWidget* command)
+{
+    Q_ASSERT(m_frameOfPage);
+    m_frameOfPage->addCommand(command);
 }
 
 void TForm::addFooter(QWidget* strip)

@@ -13,9 +13,8 @@ class PageFrame;
 // alone is not enough to read it); a control larger than the view shows its caret.
 void ScrollIntoView(QWidget* control);
 
-// Hides a decoration while its parent is too short or narrow to show it whole (a strip
-// shortened by a small screen).
-void HideWhereCut(QWidget* decoration);
+// The edges of a page that take a strip of command pictures.
+enum class StripEdge { Top, Right, Bottom };
 
 // How a window is framed: maximised with the desktop's title-bar buttons, or fixed
 // without any title-bar button, centred on the screen or on its owner.
@@ -43,11 +42,15 @@ public:
     // the screen is larger. Created on the first call.
     QWidget* fixedPage(const QSize& size);
     QWidget* page() const { return m_page; }
-    // A strip along one edge of the page (top, right or bottom), thickness pixels deep,
-    // for the window's command pictures: it covers that edge of the page and stays where
-    // it is while the rest of the page scrolls under it. Positions on the strip start
-    // at its own top-left corner; along the edge it is as long as the room shown.
-    QWidget* commandStrip(Qt::Edge edge, int thickness);
+    // A strip along one edge of the page, thickness pixels deep, for the window's command
+    // pictures: it covers that edge of the page and stays where it is while the rest of
+    // the page scrolls under it. Positions on the strip start at its own top-left corner;
+    // along the edge it is as long as the room shown. One strip to an edge.
+    QWidget* commandStrip(StripEdge edge, int thickness);
+    // Names a command picture built on a command strip. A strip shorter than its commands
+    // (a window narrower than any screen we fit) goes along with the page just as far as
+    // it takes to bring its last command into view; panels and decorations do not count.
+    void addCommand(QWidget* command);
     // A strip kept at the window's foot below the scrolling page (a status line).
     void addFooter(QWidget* strip);
 

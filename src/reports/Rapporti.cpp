@@ -212,13 +212,14 @@ TPicture* TfrmRapporti::toolbarPicture(const QString& name, const QString& pictu
     auto* pic = new TPicture(m_toolbar, name, Pictures::Svg(picture, QSize(40, 40)));
     pic->setGeometry(x, 6, 40, 40);
     pic->setClick([] {});
+    addCommand(pic);
     return pic;
 }
 
 void TfrmRapporti::buildToolbar()
 {
     // The commands stay put above the page as it scrolls.
-    m_toolbar = box(commandStrip(Qt::TopEdge, 52), QStringLiteral("shpToolbar"), QRect(0, 0, PageWidth, 52), White);
+    m_toolbar = box(commandStrip(StripEdge::Top, 52), QStringLiteral("shpToolbar"), QRect(0, 0, PageWidth, 52), White);
     clearsHint(m_toolbar);
     cmdNuovo = toolbarPicture(QStringLiteral("cmdNuovo"), QStringLiteral("cmd_nuovo"), 8);
     cmdSalva = toolbarPicture(QStringLiteral("cmdSalva"), QStringLiteral("cmd_salva"), 52);

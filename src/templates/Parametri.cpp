@@ -178,7 +178,7 @@ void TfrmParametri::buildToolbar()
 {
     // The commands stay put above the page as it scrolls, on the top of the container
     // frame drawn again behind them.
-    m_toolbar = commandStrip(Qt::TopEdge, ToolbarY + ToolbarHeight);
+    m_toolbar = commandStrip(StripEdge::Top, ToolbarY + ToolbarHeight);
     clearsHint(StyledFrame(m_toolbar, QStringLiteral("shpContainerAlto"), ContainerRect, ContainerStyle));
     shpNuovo = toolbarBox(QStringLiteral("shpNuovo"), 16, 172);
     cmdNuovo = picture(shpNuovo, QStringLiteral("cmdNuovo"), QStringLiteral("cmd_nuovo"), 21);
@@ -243,6 +243,7 @@ void TfrmParametri::buildToolbar()
     };
     for (const Command& c : commands) {
         TPicture* pic = this->*c.picture;
+        addCommand(pic);
         const auto click = c.click;
         pic->setClick([this, click] { (this->*click)(); });
         setHint(pic, QString::fromUtf8(c.hint));

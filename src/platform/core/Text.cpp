@@ -20,11 +20,8 @@ QString UpperAZ(const QString& s)
 QString LowerAZ(const QString& s)
 {
     QString r = s;
-    for (QChar& c : r) {
-        const char16_t u = c.unicode();
-        if (u >= 'A' && u <= 'Z')
-            c = QChar(u + ('a' - 'A'));
-    }
+    for (QChar& c : r)
+        c = QChar(LowerAZOf(c.unicode()));
     return r;
 }
 

@@ -35,6 +35,12 @@ constexpr Unit UpperAZOf(Unit c)
 {
     return (c >= Unit('a') && c <= Unit('z')) ? Unit(c - ('a' - 'A')) : c;
 }
+// The same rule the other way: A-Z made a-z, every other code left as it is.
+template <typename Unit>
+constexpr Unit LowerAZOf(Unit c)
+{
+    return (c >= Unit('A') && c <= Unit('Z')) ? Unit(c + ('a' - 'A')) : c;
+}
 
 QString Trim(const QString& s);
 QString UpperAZ(const QString& s);

@@ -1,5 +1,6 @@
 #include "templates/core/SchedaModello.h"
 
+#include "platform/core/Text.h"
 
 namespace SchedaModello {
 
@@ -59,15 +60,10 @@ const RowFormat& RigaModello()
 
 bool Elencato(const char* record)
 {
-    // Not blank once trimmed: some byte of the name above the codes that trimming removes
-    // (windows-1252 keeps codes 0 to 32 as they are).
+    // Not blank once trimmed (windows-1252 keeps the codes trimming removes as they are).
     const auto& name = reinterpret_cast<const TSchedaModello*>(record)->Analisi;
     const int length = qMin<int>(name.length, name.capacity);
-    for (int i = 0; i < length; ++i) {
-        if (uint8_t(name.text[i]) > 32)
-            return true;
-    }
-    return false;
+    return Text::SkipLeadingBlanks(name.text, 0, length) < length;
 }
 
 const std::vector<std::pair<QString, QString>>& Importazione()
