@@ -249,6 +249,7 @@ void TfrmClienti::buildCommands()
     fill->setContentsMargins(0, Margin, Margin, 0);
     fill->addWidget(column);
     clearsHint(column);
+    column->installEventFilter(this); // its resizing decides whether the picture fits
     panComandi = column;
 
     struct Command {
