@@ -388,13 +388,13 @@ void LineInput::hint(const QString& text)
 {
     if (!m_hintHandler)
         return;
-    if (!m_menuRunning) {
+    if (!m_menuCommand) {
         m_hintHandler(text);
         return;
     }
     // The menu has closed, but the window system gives the focus back to the edit's
     // window only afterwards, and a hint shows no longer than its window's focus stays
-    // put: it waits for that, and is dropped if the focus has gone elsewhere meanwhile.
+    // put: it waits for that, and is dropped if the edit has lost the focus meanwhile.
     const auto show = [this, text] {
         if (m_edit->isVisible() && m_edit->window()->focusWidget() == m_edit)
             m_hintHandler(text);
@@ -563,10 +563,10 @@ void LineInput::showMenu(QContextMenuEvent* e)
             text += QLatin1Char('\t') + QLatin1String(keys);
         QAction* action = menu->addAction(QIcon::fromTheme(QLatin1String(icon)), text);
         action->setEnabled(enabled);
-        connect(action, &QAction::triggered, this, [this, menu, command = std::move(command)] {
-            m_menuRunning = menu;
+        connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
+            m_menuCommand = true;
             command();
-            m_menuRunning = nullptr;
+            m_menuCommand = false;
         });
     };
     const bool editable = !m_edit->isReadOnly();

@@ -8,7 +8,6 @@
 class QContextMenuEvent;
 class QKeyEvent;
 class QLineEdit;
-class QMenu;
 
 // What a field says when it refuses a character.
 QString HintNonMemorizzabile(const QString& character);
@@ -114,7 +113,7 @@ private:
     std::function<void(const QString&)> m_hintHandler;
     UserEvent m_event;
     bool m_programChange = false;
-    QMenu* m_menuRunning = nullptr; // the edit's menu whose command is running
+    bool m_menuCommand = false; // a command of the edit's menu is running
 };
 
 // A line edit the program does not build itself (a grid's cell editor): what the user
