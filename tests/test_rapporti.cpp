@@ -1058,13 +1058,15 @@ void TestRapporti::digitOnlyAndCleanedFields()
     for (TEdit* vat : {frmRapporti->txtPartitaIva, frmRapporti->txtPartitaIvaLab}) {
         QTest::keyClicks(vat, "12a-3 ,4");
         QCOMPARE(vat->text(), QStringLiteral("1234"));
-        QTest::keyClick(vat, Qt::Key_Home); // swallowed: the caret stays at the end
+        QTest::keyClick(vat, Qt::Key_Home); // moves, as in any field
         QTest::keyClicks(vat, "5");
+        QCOMPARE(vat->text(), QStringLiteral("51234"));
+        QTest::keyClick(vat, Qt::Key_End);
         QTest::keyClick(vat, Qt::Key_Left);
         QTest::keyClicks(vat, "6");
         QTest::keyClick(vat, Qt::Key_Backspace);
         QTest::keyClick(vat, Qt::Key_Backspace);
-        QCOMPARE(vat->text(), QStringLiteral("1235"));
+        QCOMPARE(vat->text(), QStringLiteral("5124"));
     }
 
     TEdit* prov = frmRapporti->txtProvRes;

@@ -150,7 +150,33 @@ private slots:
         home.addKeyClicks(QStringLiteral("26"));
         home.addKeyClick(Qt::Key_Home);
         home.addKeyClicks(QStringLiteral("20"));
-        QTest::newRow("home swallowed") << home << QStringLiteral("2620");
+        QTest::newRow("home moves the caret") << home << QStringLiteral("2026");
+        QTestEventList undo;
+        undo.addKeyClicks(QStringLiteral("2026"));
+        undo.addKeyClick(Qt::Key_Z, Qt::ControlModifier);
+        undo.addKeyClick(Qt::Key_Y, Qt::ControlModifier);
+        undo.addKeyClick(Qt::Key_Home, Qt::ShiftModifier);
+        undo.addKeyClicks(QStringLiteral("19"));
+        QTest::newRow("undo, redo and a selection") << undo << QStringLiteral("19");
+    }
+
+    // The year shown is replaced by keys as in any field, and the year typed opens.
+    void yearRetypedOpensItsArchive()
+    {
+        frmMenuRapporti->Show();
+        TEdit* year = frmMenuRapporti->txtAnnoPreventivi;
+        QCOMPARE(year->text(), QStringLiteral("2026"));
+        QTest::mouseClick(year, Qt::LeftButton, {}, QPoint(year->width() - 4, year->height() / 2));
+        QVERIFY(!year->hasSelectedText());
+        QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(year, Qt::Key_Backspace);
+        QTest::keyClicks(year, QStringLiteral("2031"));
+        QCOMPARE(year->text(), QStringLiteral("2031"));
+        QTest::keyClick(year, Qt::Key_Return);
+        QCOMPARE(frmMenuRapporti->focusWidget(), frmMenuRapporti->btnApriPreventivi);
+        QTest::keyClick(frmMenuRapporti->btnApriPreventivi, Qt::Key_Return);
+        QVERIFY(env->messages.isEmpty());
+        QCOMPARE(frmRapporti->lblFile->text(), ProgramFolder::Path() + QStringLiteral("2031.rap"));
     }
     void yearKeys()
     {

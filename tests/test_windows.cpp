@@ -94,6 +94,14 @@ QStringList MenuShown(QWidget* field)
     return shown;
 }
 
+// The hint a paste's hint becomes when an input method's commit is cut: the same
+// limit, worded for text that was not pasted.
+QString AsCommitted(QString hint)
+{
+    const QString pasted = HintTestoTroncato(0).section(QLatin1Char(':'), 0, 0);
+    return hint.replace(pasted, HintTestoInseritoTroncato(0).section(QLatin1Char(':'), 0, 0));
+}
+
 // Whether a hint names a character the field refused.
 bool NamesRefused(const QString& hint)
 {
@@ -892,6 +900,14 @@ private slots:
                                                                   << 16 << none;
         QTest::newRow("upper-casing inside the text") << 16 << "upper" << "RSSMRA" << 3 << 0 << "xyz" << "RSSXYZMRA"
                                                       << 6 << none;
+        // A result that merely looks like a removal is checked: the blank is no digit,
+        // so nothing goes in, and nothing changes, as for any paste without a digit.
+        QTest::newRow("digits: a blank over a digit and a blank") << 11 << "digits" << "1  2" << 0 << 2 << " "
+                                                                  << "1  2" << 2 << none;
+        // The accent the field held alone is the old text's, not part of the paste.
+        QTest::newRow("an old accent after the paste stays") << 2 << none << QString::fromUtf8("\u0303x") << 0 << 0
+                                                             << "ab" << QString::fromUtf8("\u0303x") << 0
+                                                             << HintTestoTroncato(2);
     }
     void pasteIntoEdit()
     {
@@ -952,7 +968,7 @@ private slots:
             QCOMPARE(edit->cursorPosition(), caret);
             QCOMPARE(QToolTip::isVisible(), !hint.isEmpty());
             if (!hint.isEmpty())
-                QCOMPARE(QToolTip::text(), hint);
+                QCOMPARE(QToolTip::text(), AsCommitted(hint));
         }
     }
 
@@ -1157,11 +1173,16 @@ private slots:
                                                                   << QString::fromUtf8("漢\tabcdefgh") << 0 << 0
                                                                   << none << 0 << refused("漢");
         QTest::newRow("controls and over the limit") << "stored" << 5 << none << 0 << none << "\tabcdefgh" << 0 << 0
-                                                     << " abcd" << 5 << HintTestoTroncato(5);
+                                                     << " abcd" << 5 << HintTestoInseritoTroncato(5);
         QTest::newRow("after the caret: only the replaced part rewritten")
             << "upper" << 16 << "abc" << 0 << none << "x" << 1 << 1 << "aXc" << 2 << none;
         QTest::newRow("IBAN groups") << "blanks" << 27 << "IT60" << 4 << none << " X054 2811" << 0 << 0
                                      << "IT60X0542811" << 12 << none;
+        QTest::newRow("over the character before the caret: only it rewritten")
+            << "upper" << 16 << "abc" << 3 << none << "d" << -1 << 1 << "abD" << 3 << none;
+        QTest::newRow("a lone half over an emoji's half: the emoji named whole")
+            << "stored" << 30 << QString::fromUtf8("x😀") << 3 << none << QString(QChar(0xDE00)) << -1 << 1
+            << QString::fromUtf8("x😀") << 3 << refused("😀");
     }
     void inputMethodCommit()
     {
@@ -1196,6 +1217,199 @@ private slots:
             QVERIFY(ClickMenuCommand(edit, QStringLiteral("Annulla")));
             QCOMPARE(edit->text(), before);
         }
+    }
+
+    // A commit over a selection is checked whole, also where what is left looks like
+    // the old text with a piece taken out.
+    void inputMethodCommitOverSelection_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("over the whole text") << "ab" << 0 << 2 << "b" << "B";
+        QTest::newRow("over the start") << "abc" << 0 << 2 << "b" << "Bc";
+    }
+    void inputMethodCommitOverSelection()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, commit);
+        QFETCH(QString, after);
+        FieldShown field(16, QStringLiteral("upper"), before);
+        QVERIFY(field.active);
+        field.edit->setSelection(from, length);
+        CommitText(field.edit, commit);
+        QCOMPARE(field.edit->text(), after);
+    }
+
+    // The hint of a command of the edit's menu stays once the menu has closed, as it
+    // does after the command's keys.
+    void menuHintStays_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("a character refused") << "stored" << 30 << QString::fromUtf8("漢") << QString()
+                                             << HintNonMemorizzabile(QString::fromUtf8("漢"));
+        QTest::newRow("a paste cut") << QString() << 5 << "abcdefgh" << "abcde" << HintTestoTroncato(5);
+    }
+    void menuHintStays()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, limit);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(QString, hint);
+        FieldShown field(limit, kind, QString());
+        QVERIFY(field.active);
+        QToolTip::hideText();
+        QVERIFY(PasteWithMenu(field.edit, pasted));
+        QCOMPARE(field.edit->text(), after);
+        // The window system gives the focus back to the window the menu came from.
+        field.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&field.window));
+        QTest::qWait(400);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), hint);
+    }
+
+    // Undo and redo leave a caret or a selection inside the text, whichever way they
+    // come: a key typed after a redone cut goes in at the caret.
+    void keyAfterRedo_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Ctrl+Y") << "Ctrl+Y";
+        QTest::newRow("Ctrl+Shift+Z") << "Ctrl+Shift+Z";
+        QTest::newRow("Rifai") << "Rifai";
+    }
+    void keyAfterRedo()
+    {
+        QFETCH(QString, way);
+        FieldShown field(30, QString(), QString());
+        QVERIFY(field.active);
+        TEdit* edit = field.edit;
+        QTest::keyClicks(edit, "abcdefgz");
+        QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("abcdefg"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("abcdefgz"));
+        if (way == QLatin1String("Rifai"))
+            QVERIFY(ClickMenuCommand(edit, way));
+        else if (way == QLatin1String("Ctrl+Y"))
+            QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        else
+            QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(edit->text(), QStringLiteral("abcdefg"));
+        QCOMPARE(edit->selectionStart(), -1);
+        QCOMPARE(edit->cursorPosition(), 7);
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier); // nothing selected: nothing cut
+        QCOMPARE(edit->text(), QStringLiteral("abcdefg"));
+        QTest::keyClicks(edit, "a");
+        QCOMPARE(edit->text(), QStringLiteral("abcdefga"));
+        QTest::keyClicks(edit, "b");
+        QCOMPARE(edit->text(), QStringLiteral("abcdefgab"));
+    }
+
+    // A refused key changes nothing, the redo history included.
+    void refusedKeyKeepsRedo_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("key"); // the refused key's text
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("a character the field cannot hold") << "stored" << 30 << "abc" << QString::fromUtf8("≥")
+                                                           << HintNonMemorizzabile(QString::fromUtf8("≥"));
+        QTest::newRow("a letter in a digit field") << "digits" << 30 << "123" << "a" << QString();
+        QTest::newRow("a key past the limit") << QString() << 3 << "abc" << "d" << QString();
+    }
+    void refusedKeyKeepsRedo()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, limit);
+        QFETCH(QString, typed);
+        QFETCH(QString, key);
+        QFETCH(QString, hint);
+        FieldShown field(limit, kind, QString());
+        QVERIFY(field.active);
+        TEdit* edit = field.edit;
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), typed);
+        QToolTip::hideText();
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, key, Qt::NoModifier);
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(QToolTip::isVisible(), !hint.isEmpty());
+        if (!hint.isEmpty())
+            QCOMPARE(QToolTip::text(), hint);
+        QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(edit->text(), typed.chopped(1));
+        // the issue's own way: typed, undone, a refused key, redone.
+        if (limit == typed.size())
+            return; // an empty field takes that key
+        edit->setValue(QString());
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QString());
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, key, Qt::NoModifier);
+        QCOMPARE(edit->text(), QString());
+        QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(edit->text(), typed);
+    }
+
+    // A digit field refuses every key that would put in anything but a digit, and
+    // moves, selects, undoes and redoes as any field.
+    void digitFieldKeys_data()
+    {
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<QString>("after");
+        // Keys, then digits typed, then keys again.
+        using Clicks = std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+        const auto keys = [](Clicks clicks, const char* typed, Clicks then = {}) {
+            QTestEventList list;
+            for (const auto& click : clicks)
+                list.addKeyClick(click.first, click.second);
+            list.addKeyClicks(QString::fromLatin1(typed));
+            for (const auto& click : then)
+                list.addKeyClick(click.first, click.second);
+            return list;
+        };
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        QTest::newRow("Home") << keys({{Qt::Key_Home, none}}, "1") << "12022";
+        QTest::newRow("End") << keys({{Qt::Key_Home, none}}, "1", {{Qt::Key_End, none}, {Qt::Key_0, none}}) << "120220";
+        QTest::newRow("Shift+Home") << keys({{Qt::Key_Home, none}, {Qt::Key_End, none}, {Qt::Key_Home, Qt::ShiftModifier}},
+                                            "9")
+                                    << "9";
+        QTest::newRow("Shift+End") << keys({{Qt::Key_Home, none}, {Qt::Key_End, Qt::ShiftModifier}}, "9") << "9";
+        QTest::newRow("Ctrl+A") << keys({{Qt::Key_A, ctrl}, {Qt::Key_Backspace, none}}, "2031") << "2031";
+        QTest::newRow("Ctrl+Z") << keys({{Qt::Key_Backspace, none}, {Qt::Key_Z, ctrl}}, "") << "2022";
+        // Redone, the removal comes back; the digit typed after it is undone alone.
+        QTest::newRow("Ctrl+Y") << keys({{Qt::Key_Backspace, none}, {Qt::Key_Z, ctrl}, {Qt::Key_Y, ctrl}}, "9",
+                                        {{Qt::Key_Z, ctrl}})
+                                << "202";
+        QTest::newRow("Ctrl+Shift+Z") << keys({{Qt::Key_Backspace, none}, {Qt::Key_Z, ctrl},
+                                               {Qt::Key_Z, ctrl | Qt::ShiftModifier}},
+                                              "9", {{Qt::Key_Z, ctrl}})
+                                      << "202";
+    }
+    void digitFieldKeys()
+    {
+        QFETCH(QTestEventList, keys);
+        QFETCH(QString, after);
+        FieldShown field(11, QStringLiteral("digits"), QStringLiteral("2022"));
+        QVERIFY(field.active);
+        QToolTip::hideText();
+        keys.simulate(field.edit);
+        QCOMPARE(field.edit->text(), after);
+        QVERIFY(!QToolTip::isVisible());
     }
 
     // Removing text never puts anything in, whatever the text left holds: two emoji
@@ -1330,7 +1544,7 @@ private slots:
         QToolTip::hideText();
         QVERIFY(ClickMenuCommand(edit, QStringLiteral("Incolla")));
         QCOMPARE(edit->text(), QStringLiteral("x y"));
-        QCOMPARE(QToolTip::text(), HintNonMemorizzabile(QString::fromUtf8("≥")));
+        QTRY_COMPARE(QToolTip::text(), HintNonMemorizzabile(QString::fromUtf8("≥")));
     }
 
     // The desktop's Quit while the change window's success notice is shown: the

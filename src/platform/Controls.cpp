@@ -14,8 +14,7 @@ TEdit::TEdit(QWidget* parent, const QString& name)
     , m_input(new LineInput(this))
 {
     setObjectName(name);
-    setValidator(m_input);
-    m_input->told = [this](const QString& hint) { tell(hint); };
+    m_input->setHintHandler([this](const QString& hint) { tell(hint); });
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
             OnChange();
@@ -27,19 +26,34 @@ TEdit::TEdit(QWidget* parent, const QString& name)
 void TEdit::setTypedLimit(int max)
 {
     setMaxLength(qMax(32767, maxLength()));
-    m_input->rules.max = max;
+    changeRules([max](LineRules& rules) { rules.max = max; });
 }
 
-int TEdit::typedLimit() const { return m_input->rules.max >= 0 ? m_input->rules.max : maxLength(); }
+int TEdit::typedLimit() const { return m_input->rules().max >= 0 ? m_input->rules().max : maxLength(); }
 
 void TEdit::setValue(const QString& text) { SetWhole(this, text); }
 
+void TEdit::changeRules(const std::function<void(LineRules&)>& change)
+{
+    LineRules rules = m_input->rules();
+    change(rules);
+    m_input->setRules(rules);
+}
 
-void TEdit::setDigitsOnly(bool on) { m_input->rules.digitsOnly = on; }
-bool TEdit::digitsOnly() const { return m_input->rules.digitsOnly; }
-void TEdit::setStoredText(bool on) { m_input->rules.storedText = on; }
-bool TEdit::storedText() const { return m_input->rules.storedText; }
-void TEdit::setPasteWithoutBlanks(bool on) { m_input->rules.pasteWithoutBlanks = on; }
+void TEdit::setDigitsOnly(bool on)
+{
+    changeRules([on](LineRules& rules) { rules.digitsOnly = on; });
+}
+bool TEdit::digitsOnly() const { return m_input->rules().digitsOnly; }
+void TEdit::setStoredText(bool on)
+{
+    changeRules([on](LineRules& rules) { rules.storedText = on; });
+}
+bool TEdit::storedText() const { return m_input->rules().storedText; }
+void TEdit::setPasteWithoutBlanks(bool on)
+{
+    changeRules([on](LineRules& rules) { rules.pasteWithoutBlanks = on; });
+}
 
 // A hint just below the field, where the eye is; no box to close.
 void TEdit::tell(const QString& hint) { QToolTip::showText(mapToGlobal(QPoint(0, height())), hint, this); }
@@ -60,8 +74,10 @@ void TEdit::replaceText(const QString& text)
 void UpperCaseAtKeyUp(TEdit* edit, bool trim)
 {
     // What is pasted, by keys or by the mouse, goes in so already.
-    edit->m_input->rules.upperCase = true;
-    edit->m_input->rules.trims = trim;
+    edit->changeRules([trim](LineRules& rules) {
+        rules.upperCase = true;
+        rules.trims = trim;
+    });
     edit->OnKeyUp = [edit, trim](int) {
         const QString text = Text::UpperAZ(edit->text());
         edit->replaceText(trim ? Text::Trim(text) : text);
@@ -70,25 +86,9 @@ void UpperCaseAtKeyUp(TEdit* edit, bool trim)
 
 void TrimAtKeyUp(TEdit* edit)
 {
-    edit->m_input->rules.trims = true;
+    edit->changeRules([](LineRules& rules) { rules.trims = true; });
     edit->OnKeyUp = [edit](int) { edit->replaceText(Text::Trim(edit->text())); };
 }
-
-namespace {
-
-// The keys a number-only field lets through.
-bool DigitsOnlyKey(const QKeyEvent* e)
-{
-    const int key = e->key();
-    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right)
-        return true;
-    if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut))
-        return true;
-    const QString text = e->text();
-    return text.size() == 1 && Text::IsStrANumber(text);
-}
-
-} // namespace
 
 void TEdit::keyPressEvent(QKeyEvent* e)
 {
@@ -97,15 +97,11 @@ void TEdit::keyPressEvent(QKeyEvent* e)
         QString keyChar = e->text();
         // What the handler sets (a value picked in a window the key opened) is the
         // program's, not the key's: it goes in whole.
-        m_input->whole([&] { OnKeyDown(key, keyChar); });
+        m_input->asProgram([&] { OnKeyDown(key, keyChar); });
         if (key == 0 && keyChar.isEmpty()) {
             e->accept();
             return;
         }
-    }
-    if (m_input->rules.digitsOnly && !DigitsOnlyKey(e)) {
-        e->accept();
-        return;
     }
     QLineEdit::keyPressEvent(e);
 }

@@ -11,7 +11,8 @@
 #include <vector>
 
 // An edit field with the handlers the windows hang on it. OnKeyDown sees the key and
-// its character first; clearing both swallows the key.
+// its character before the field does (a key whose character the field refuses never
+// comes); clearing both swallows the key.
 //
 // What the user puts in (typed, pasted, dropped, committed by an input method) stays on
 // one line: line breaks and every other control character become blanks, a CR LF pair
@@ -39,8 +40,8 @@ public:
     // the character just typed.
     void replaceText(const QString& text);
 
-    // Number-only field: digits, Backspace, Delete and the Left and Right arrows pass
-    // (and the clipboard keys); every other key is swallowed; a paste keeps its digits.
+    // Number-only field: a key that would put in anything but a digit is swallowed;
+    // moving, selecting, undo and redo work as in any field; a paste keeps its digits.
     void setDigitsOnly(bool on);
     bool digitsOnly() const;
     // The text is stored in windows-1252 (a record, a settings file): a character the
@@ -63,6 +64,7 @@ private:
     friend void UpperCaseAtKeyUp(TEdit* edit, bool trim);
     friend void TrimAtKeyUp(TEdit* edit);
     void tell(const QString& hint);
+    void changeRules(const std::function<void(LineRules&)>& change);
 
     std::vector<std::function<void(bool)>> m_focusHooks;
     LineInput* m_input; // checks every change of the text

@@ -14,6 +14,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QTimer>
+#include <QValidator>
+#include <QWindow>
 #include <utility>
 
 QString HintNonMemorizzabile(const QString& character)
@@ -24,6 +27,11 @@ QString HintNonMemorizzabile(const QString& character)
 QString HintTestoTroncato(int max)
 {
     return QStringLiteral("Il testo incollato è stato troncato: il campo contiene al massimo %1 caratteri.").arg(max);
+}
+
+QString HintTestoInseritoTroncato(int max)
+{
+    return QStringLiteral("Il testo inserito è stato troncato: il campo contiene al massimo %1 caratteri.").arg(max);
 }
 
 namespace {
@@ -40,16 +48,33 @@ bool IsCtrlY(const QKeyEvent* key)
     return key->key() == Qt::Key_Y && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
-// Whether position i of s falls inside a character: between the halves of a surrogate
-// pair, or before an accent that combines with what precedes it.
-bool InsideCharacter(const QString& s, int i)
+// Whether position i of s falls between the halves of a surrogate pair.
+bool InsideSurrogatePair(const QString& s, int i)
 {
-    if (i <= 0 || i >= s.size())
-        return false;
-    return (s.at(i).isLowSurrogate() && s.at(i - 1).isHighSurrogate()) || s.at(i).isMark();
+    return i > 0 && i < s.size() && s.at(i).isLowSurrogate() && s.at(i - 1).isHighSurrogate();
 }
 
-bool IsDigit(QChar c) { return Text::IsStrANumber(QString(c)); }
+// Whether position i of s falls inside a character: inside a surrogate pair, or before
+// an accent that combines with what precedes it.
+bool InsideCharacter(const QString& s, int i)
+{
+    return InsideSurrogatePair(s, i) || (i > 0 && i < s.size() && s.at(i).isMark());
+}
+
+// A key QLineEdit types: text it takes as input, as Qt's own input control judges it
+// (Ctrl and Ctrl+Shift combinations are commands, AltGr ones are text).
+bool TypesText(const QKeyEvent* key)
+{
+    const QString text = key->text();
+    if (text.isEmpty())
+        return false;
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    if (mods == Qt::ControlModifier || mods == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    const QChar c = text.at(0);
+    return c.isPrint() || c.category() == QChar::Other_Format || c.category() == QChar::Other_PrivateUse
+        || (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
 
 // s without the characters windows-1252 cannot hold; refused names the first, whole.
 QString Storable(const QString& s, QString& refused)
@@ -78,10 +103,13 @@ QString Filter(const LineRules& rules, const QString& inserted, bool atStart, bo
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s = Text::ControlsAsBlanks(s);
     if (rules.digitsOnly) {
-        s.removeIf([](QChar c) { return !IsDigit(c); });
+        s.removeIf([](QChar c) { return !Text::IsDigit(c.unicode()); });
     } else {
         // A code printed in groups ("IT60 X054 ...") goes in as the code, whatever
-        // blanks separate the groups; a blank typed on its own is still taken.
+        // blanks separate the groups; a blank typed on its own is still taken. The
+        // controls are blanks already; a code copied from a web page or a PDF also
+        // separates its groups with no-break or thin spaces, which trimming keeps: so
+        // here a blank is every Unicode space.
         if (rules.pasteWithoutBlanks && !typedAlone)
             s.removeIf([](QChar c) { return c.isSpace(); });
         if (rules.upperCase)
@@ -97,15 +125,21 @@ QString Filter(const LineRules& rules, const QString& inserted, bool atStart, bo
     return s;
 }
 
-// Whether after is before with one stretch of it taken out.
-bool OnlyRemoves(const QString& before, const QString& after)
+// Whether after is before with the selection [selFrom, selTo) taken away or, with none,
+// a stretch ending or starting at the caret: what Backspace, Delete and cutting do.
+bool IsRemoval(const QString& before, int selFrom, int selTo, const QString& after)
 {
-    if (after.size() >= before.size())
+    const qsizetype gone = before.size() - after.size();
+    if (gone <= 0)
         return false;
-    int p = 0;
-    while (p < after.size() && after.at(p) == before.at(p))
-        ++p;
-    return QStringView(before).right(after.size() - p) == QStringView(after).mid(p);
+    const auto without = [&](qsizetype from) {
+        return from >= 0 && from + gone <= before.size()
+            && QStringView(before).left(from) == QStringView(after).left(from)
+            && QStringView(before).mid(from + gone) == QStringView(after).mid(from);
+    };
+    if (selFrom < selTo)
+        return selTo - selFrom == gone && without(selFrom);
+    return without(selFrom - gone) || without(selFrom);
 }
 
 // Where the selection begins that ends at the caret: the caret itself when none.
@@ -123,16 +157,18 @@ LineChange CheckChange(const LineRules& rules, const QString& before, int selFro
     const int o = int(before.size());
     const int n = int(after.size());
     LineChange change;
+    selFrom = qBound(0, selFrom, o);
+    selTo = qBound(selFrom, selTo, o);
     // Removing puts nothing in: nothing to refuse, nothing to rewrite, even where the
     // text left holds what the rules would not let in.
-    if (OnlyRemoves(before, after)) {
+    if (IsRemoval(before, selFrom, selTo, after)) {
         change.from = change.to = n;
         return change;
     }
-    selFrom = qBound(0, selFrom, o);
-    selTo = qBound(selFrom, selTo, o);
     // What the change kept of the old text: never more than stood before and after
-    // the selection it replaced, and whole characters.
+    // the selection it replaced, and no half of a surrogate pair. An accent put in
+    // right after a letter takes the letter with it (it composes); an accent the old
+    // text holds after the change stays the old text's.
     int prefix = 0;
     const int prefixRoom = qMin(selFrom, n);
     while (prefix < prefixRoom && after.at(prefix) == before.at(prefix))
@@ -143,7 +179,7 @@ LineChange CheckChange(const LineRules& rules, const QString& before, int selFro
         ++suffix;
     while (InsideCharacter(after, prefix))
         --prefix;
-    while (suffix > 0 && InsideCharacter(after, n - suffix))
+    while (suffix > 0 && InsideSurrogatePair(after, n - suffix))
         --suffix;
 
     change.from = prefix;
@@ -151,34 +187,61 @@ LineChange CheckChange(const LineRules& rules, const QString& before, int selFro
     change.inserted = after.mid(prefix, n - prefix - suffix);
     const bool atStart = Text::SkipLeadingBlanks(after.constData(), 0, prefix) == prefix;
     const bool atEnd = Text::SkipTrailingBlanks(after.constData(), n - suffix, n) == n - suffix;
-    change.put = Filter(rules, change.inserted, atStart, atEnd, change.refused);
+    change.allowed = Filter(rules, change.inserted, atStart, atEnd, change.refused);
     if (rules.max >= 0) {
         // A value the program set longer than the limit is never made longer.
         change.limit = qMax(rules.max, o);
         const int room = qMax(0, change.limit - (prefix + suffix));
-        QString& put = change.put;
-        if (put.size() > room) {
+        QString& allowed = change.allowed;
+        if (allowed.size() > room) {
             int keep = room;
-            if (keep > 0 && put.at(keep - 1).isHighSurrogate())
+            if (keep > 0 && allowed.at(keep - 1).isHighSurrogate())
                 --keep;
             // One typed key over the limit is simply not taken; a paste that loses
             // more than blanks (a line end) says so.
-            change.cut = put.size() > 1 && Text::SkipLeadingBlanks(put.constData(), keep, int(put.size())) < put.size();
-            put.truncate(keep);
+            change.cut = allowed.size() > 1
+                && Text::SkipLeadingBlanks(allowed.constData(), keep, int(allowed.size())) < allowed.size();
+            allowed.truncate(keep);
         }
     }
     return change;
 }
 
-std::function<QString()> LineInput::selectionText = [] {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+// The validator QLineEdit asks about every change of its text. It only answers: the
+// input it belongs to judges the change, and records what it took back.
+class LineInput::Validator : public QValidator {
+public:
+    explicit Validator(LineInput* input)
+        : QValidator(input)
+        , m_input(input)
+    {
+    }
+    LineInput* input() const { return m_input; }
+    State validate(QString& text, int& /*pos*/) const override { return m_input->accepts(text) ? Acceptable : Invalid; }
+
+private:
+    LineInput* const m_input;
 };
 
+namespace {
+
+LineInput::SelectionSource g_selectionSource = nullptr;
+
+QString DesktopSelection()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+}
+
+} // namespace
+
+void LineInput::SetSelectionSource(SelectionSource source) { g_selectionSource = source; }
+
 LineInput::LineInput(QLineEdit* edit)
-    : QValidator(edit)
+    : QObject(edit)
     , m_edit(edit)
 {
+    edit->setValidator(new Validator(this));
     connect(edit, &QLineEdit::textChanged, this, &LineInput::noteChange);
     connect(edit, &QLineEdit::selectionChanged, this, &LineInput::takeSelection);
     connect(edit, &QLineEdit::cursorPositionChanged, this, &LineInput::takeSelection);
@@ -187,7 +250,8 @@ LineInput::LineInput(QLineEdit* edit)
 
 LineInput* LineInput::of(const QLineEdit* edit)
 {
-    return dynamic_cast<LineInput*>(const_cast<QValidator*>(edit->validator()));
+    const auto* validator = dynamic_cast<const Validator*>(edit->validator());
+    return validator ? validator->input() : nullptr;
 }
 
 void LineInput::takeText()
@@ -219,33 +283,52 @@ void LineInput::noteChange()
 {
     if (!m_event.active)
         return;
-    if (m_setting || !m_edit->isModified())
+    if (m_programChange || !m_edit->isModified())
         takeText(); // the user's change, if any, comes after what the program set
     else
         m_event.changed = true;
 }
 
-QValidator::State LineInput::validate(QString& input, int& /*pos*/) const
+bool LineInput::accepts(const QString& input)
 {
     // Only the user's own change is judged: a value the program sets goes in whole,
     // whichever way and whenever it is set.
-    if (m_setting || !m_event.active || m_event.changed || !m_edit->isModified())
-        return Acceptable;
-    LineChange change = CheckChange(rules, m_event.before, m_event.selFrom, m_event.selTo, input);
-    if (change.put == change.inserted)
-        return Acceptable;
+    if (m_programChange || !m_event.active || m_event.changed || !m_edit->isModified())
+        return true;
+    LineChange change = CheckChange(m_rules, m_event.before, m_event.selFrom, m_event.selTo, input);
+    if (change.allowed == change.inserted)
+        return true;
     // QLineEdit takes an invalid change back with its undo history intact (a text it is
     // handed rewritten would clear the history); what is left goes in after the event.
-    m_event.refused = std::move(change);
-    return Invalid;
+    m_event.rewritten = std::move(change);
+    return false;
 }
 
-void LineInput::whole(const std::function<void()>& fn)
+// A typed key is judged before the edit sees it: one the rules refuse whole (a
+// character the field cannot hold, a letter in a digit field, a key past the limit)
+// never reaches the edit, which would clear the redo history taking it back.
+bool LineInput::refusesKey(const QKeyEvent* key)
 {
-    const bool was = m_setting;
-    m_setting = true;
+    if (m_edit->isReadOnly() || !TypesText(key))
+        return false;
+    const QString before = m_edit->text();
+    const bool selected = m_edit->hasSelectedText();
+    const int from = selected ? m_edit->selectionStart() : m_edit->cursorPosition();
+    const int to = selected ? m_edit->selectionEnd() : from;
+    const LineChange change = CheckChange(m_rules, before, from, to, before.left(from) + key->text() + before.mid(to));
+    if (change.allowed == change.inserted || (!change.allowed.isEmpty() && change.refused.isEmpty()))
+        return false; // it goes in, or goes in rewritten (a letter upper-cased)
+    if (!change.refused.isEmpty())
+        hint(HintNonMemorizzabile(Shown(change.refused)));
+    return true;
+}
+
+void LineInput::asProgram(const std::function<void()>& fn)
+{
+    const bool was = m_programChange;
+    m_programChange = true;
     fn();
-    m_setting = was;
+    m_programChange = was;
 }
 
 void LineInput::asUser(const std::function<void()>& fn, bool typed)
@@ -258,19 +341,30 @@ void LineInput::asUser(const std::function<void()>& fn, bool typed)
     const UserEvent done = std::exchange(m_event, std::move(outer));
     if (m_event.active)
         takeText(); // an event inside another (a drop during a drag): the outer goes on from here
-    settle(done);
+    applyRewritten(done);
 }
 
-void LineInput::settle(const UserEvent& event)
+// Runs an undo or a redo as the program's change. Qt 6.4's line edit leaves a redone
+// removal's own record as the selection (from -1 to 1), and the next key would replace
+// characters far from the caret: what is left is made a caret, or a selection inside
+// the text.
+void LineInput::undoOrRedo(const std::function<void()>& fn)
 {
-    if (!event.refused)
+    asProgram(fn);
+    if (!m_edit->hasSelectedText() || m_edit->selectionStart() < 0 || m_edit->selectionEnd() > m_edit->text().size())
+        m_edit->deselect();
+}
+
+void LineInput::applyRewritten(const UserEvent& event)
+{
+    if (!event.rewritten)
         return;
-    const LineChange& change = *event.refused;
+    const LineChange& change = *event.rewritten;
     // A typed character or an input method's commit the field cannot hold changes
     // nothing, as a key does: the rest of it is no text the user meant alone.
     const bool refusedWhole = event.typed && !change.refused.isEmpty();
-    if (!refusedWhole && !change.put.isEmpty())
-        put(event, change);
+    if (!refusedWhole && !change.allowed.isEmpty())
+        insertRewritten(event, change);
     else if (m_edit->text() == event.before
              && (Anchor(m_edit) != event.anchor || m_edit->cursorPosition() != event.caret))
         m_edit->setSelection(event.anchor, event.caret - event.anchor); // as the event found it
@@ -278,9 +372,57 @@ void LineInput::settle(const UserEvent& event)
     if (!change.refused.isEmpty())
         hints << HintNonMemorizzabile(Shown(change.refused));
     if (change.cut && !refusedWhole)
-        hints << HintTestoTroncato(change.limit);
-    if (!hints.isEmpty() && told)
-        told(hints.join(QLatin1Char('\n')));
+        hints << (event.typed ? HintTestoInseritoTroncato(change.limit) : HintTestoTroncato(change.limit));
+    if (!hints.isEmpty())
+        hint(hints.join(QLatin1Char('\n')));
+}
+
+namespace {
+
+// How long a hint from the edit's menu waits for the focus to come back to its window.
+constexpr int HintWaitMs = 300;
+
+} // namespace
+
+void LineInput::hint(const QString& text)
+{
+    if (!m_hintHandler)
+        return;
+    if (!m_menuCommand) {
+        m_hintHandler(text);
+        return;
+    }
+    // The menu has closed, but the window system gives the focus back to the edit's
+    // window only afterwards, and a hint shows no longer than its window's focus stays
+    // put: it waits for that, and is dropped if the edit has lost the focus meanwhile.
+    const auto show = [this, text] {
+        if (m_edit->isVisible() && m_edit->window()->focusWidget() == m_edit)
+            m_hintHandler(text);
+    };
+    QWindow* window = m_edit->window()->windowHandle();
+    if (!window || QGuiApplication::focusWindow() == window) {
+        QTimer::singleShot(0, this, show);
+        return;
+    }
+    auto* wait = new QTimer(this);
+    wait->setSingleShot(true);
+    const auto stopWaiting = [wait] {
+        wait->stop();
+        QObject::disconnect(qGuiApp, nullptr, wait, nullptr);
+        wait->deleteLater();
+    };
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, wait, [this, window, show, stopWaiting](QWindow* focused) {
+        if (focused != window)
+            return;
+        stopWaiting();
+        QTimer::singleShot(0, this, show); // after the focus events it came with
+    });
+    // A window system that gives no focus back (none, offscreen) leaves the edit focused.
+    connect(wait, &QTimer::timeout, this, [show, stopWaiting] {
+        stopWaiting();
+        show();
+    });
+    wait->start(HintWaitMs);
 }
 
 // QLineEdit joins inserts into one undo step until the caret moves on its own.
@@ -294,7 +436,7 @@ void LineInput::separateUndoStep()
     m_edit->setCursorPosition(caret);
 }
 
-void LineInput::put(const UserEvent& event, const LineChange& change)
+void LineInput::insertRewritten(const UserEvent& event, const LineChange& change)
 {
     // The change was taken back; anything else means the text has moved on since.
     if (m_edit->text() != event.before)
@@ -313,15 +455,15 @@ void LineInput::put(const UserEvent& event, const LineChange& change)
     // one undo step, as typing does; a paste is a step of its own.
     if (!event.typed && !m_edit->hasSelectedText())
         separateUndoStep();
-    whole([&] { m_edit->insert(change.put); });
+    asProgram([&] { m_edit->insert(change.allowed); });
     if (!event.typed)
         separateUndoStep();
 }
 
-// What QLineEdit does on a middle click's release, with the text from selectionText.
+// What QLineEdit does on a middle click's release, with the text of the selection source.
 void LineInput::pasteSelection()
 {
-    const QString text = selectionText ? selectionText() : QString();
+    const QString text = g_selectionSource ? g_selectionSource() : DesktopSelection();
     if (text.isEmpty())
         return;
     m_edit->deselect();
@@ -364,11 +506,13 @@ bool LineInput::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
-            whole(deliver);
+            undoOrRedo(deliver);
         } else if (IsCtrlY(key) && !m_edit->isReadOnly()) {
             // Ctrl+Y redoes on every desktop, as the menu and the Windows habit say,
             // also where the platform's redo is Ctrl+Shift+Z alone.
-            whole([this] { m_edit->redo(); });
+            undoOrRedo([this] { m_edit->redo(); });
+            key->accept();
+        } else if (refusesKey(key)) {
             key->accept();
         } else {
             asUser(deliver, !key->matches(QKeySequence::Paste));
@@ -419,16 +563,18 @@ void LineInput::showMenu(QContextMenuEvent* e)
             text += QLatin1Char('\t') + QLatin1String(keys);
         QAction* action = menu->addAction(QIcon::fromTheme(QLatin1String(icon)), text);
         action->setEnabled(enabled);
-        connect(action, &QAction::triggered, this, std::move(command));
+        connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
+            m_menuCommand = true;
+            command();
+            m_menuCommand = false;
+        });
     };
     const bool editable = !m_edit->isReadOnly();
     const bool shown = m_edit->echoMode() == QLineEdit::Normal; // a password is never copied
     const bool selected = m_edit->hasSelectedText();
     if (editable) {
-        add("Ann&ulla", "Ctrl+Z", "edit-undo", m_edit->isUndoAvailable(),
-            [this] { whole([this] { m_edit->undo(); }); });
-        add("&Rifai", "Ctrl+Y", "edit-redo", m_edit->isRedoAvailable(),
-            [this] { whole([this] { m_edit->redo(); }); });
+        add("Ann&ulla", "Ctrl+Z", "edit-undo", m_edit->isUndoAvailable(), [this] { undoOrRedo([this] { m_edit->undo(); }); });
+        add("&Rifai", "Ctrl+Y", "edit-redo", m_edit->isRedoAvailable(), [this] { undoOrRedo([this] { m_edit->redo(); }); });
         menu->addSeparator();
         add("&Taglia", "Ctrl+X", "edit-cut", selected && shown, [this] { asUser([this] { m_edit->cut(); }); });
     }
@@ -450,7 +596,7 @@ void LineInput::showMenu(QContextMenuEvent* e)
 void KeepOnOneLine(QLineEdit* edit)
 {
     if (!LineInput::of(edit))
-        edit->setValidator(new LineInput(edit));
+        new LineInput(edit);
 }
 
 void SetWhole(QLineEdit* edit, const QString& text)
@@ -458,7 +604,7 @@ void SetWhole(QLineEdit* edit, const QString& text)
     if (edit->maxLength() < text.size())
         edit->setMaxLength(int(text.size()));
     if (LineInput* input = LineInput::of(edit))
-        input->whole([&] { edit->setText(text); });
+        input->asProgram([&] { edit->setText(text); });
     else
         edit->setText(text);
 }

@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QtTest>
 #include <utility>
 
@@ -24,10 +25,14 @@ inline void PasteWithKeys(QWidget* field, const QString& text)
 // this caption ("Incolla", "Annulla", "Rifai"); false when the menu has none enabled.
 inline bool ClickMenuCommand(QWidget* field, const QString& caption)
 {
+    QCoreApplication::processEvents(); // what earlier menus left to the window system
     const QPoint at = field->rect().center();
     QContextMenuEvent open(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
     QCoreApplication::sendEvent(field, &open);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    QTest::qWait(20); // the menu shows, as it does before a user picks in it
     if (!menu)
         return false;
     for (QAction* action : menu->actions()) {
@@ -50,11 +55,17 @@ inline bool PasteWithMenu(QWidget* field, const QString& text)
 
 // The selection clipboard pasted by a middle click: the text given where the edit takes
 // the selection from, then a middle click at a point.
+inline QString& MiddleClickText()
+{
+    static QString text;
+    return text;
+}
 inline void PasteWithMiddleClick(QWidget* field, const QString& text, const QPoint& at)
 {
-    const auto desktops = std::exchange(LineInput::selectionText, [text] { return text; });
+    MiddleClickText() = text;
+    LineInput::SetSelectionSource([] { return MiddleClickText(); });
     QTest::mouseClick(field, Qt::MiddleButton, {}, at);
-    LineInput::selectionText = desktops;
+    LineInput::SetSelectionSource(nullptr);
 }
 
 // What an input method (IBus, fcitx, an emoji panel, a dead key) sends when it commits

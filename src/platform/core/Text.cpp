@@ -33,7 +33,7 @@ bool SameTextAZ(const QString& a, const QString& b)
 bool IsStrANumber(const QString& s)
 {
     for (QChar c : s) {
-        if (c.unicode() < '0' || c.unicode() > '9')
+        if (!IsDigit(c.unicode()))
             return false;
     }
     return true;

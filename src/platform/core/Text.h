@@ -47,6 +47,8 @@ QString UpperAZ(const QString& s);
 // A-Z made a-z, every other character left as it is.
 QString LowerAZ(const QString& s);
 bool SameTextAZ(const QString& a, const QString& b);
+// A digit 0-9, and no other: a digit of another script is no number here.
+constexpr bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 // True when every character is a digit 0-9; true for the empty text.
 bool IsStrANumber(const QString& s);
 // First n characters (all of s when shorter, empty for n <= 0).
