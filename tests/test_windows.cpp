@@ -1460,6 +1460,44 @@ private slots:
         QTest::newRow("as Tab leaves the field") << "exit";
         QTest::newRow("as Return is pressed") << "return";
     }
+    // A field's exit handler runs when the focus moves on in its window, never while the
+    // window is hidden: closed, or destroyed around its fields (the handler would run on
+    // a window half gone).
+    void exitHandlerOnlyWhileItsWindowShows()
+    {
+        int exits = 0;
+        struct Shown {
+            QWidget* window = new QWidget;
+            TEdit* edit = new TEdit(window);
+            TEdit* other = new TEdit(window);
+        };
+        const auto shown = [&exits] {
+            Shown s;
+            s.other->move(0, 40);
+            s.edit->OnExit = [&exits] { ++exits; };
+            s.window->show();
+            if (QTest::qWaitForWindowActive(s.window))
+                s.edit->setFocus();
+            return s;
+        };
+        Shown moved = shown();
+        QTRY_VERIFY(moved.edit->hasFocus());
+        moved.other->setFocus();
+        QCOMPARE(exits, 1);
+        delete moved.window;
+
+        Shown closed = shown();
+        QTRY_VERIFY(closed.edit->hasFocus());
+        closed.window->hide();
+        QCOMPARE(exits, 1);
+        delete closed.window;
+
+        Shown destroyed = shown();
+        QTRY_VERIFY(destroyed.edit->hasFocus());
+        delete destroyed.window;
+        QCOMPARE(exits, 1);
+    }
+
     void handlerSetsFieldDuringUserEvent()
     {
         QFETCH(QString, when);

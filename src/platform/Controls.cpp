@@ -127,7 +127,9 @@ void TEdit::focusOutEvent(QFocusEvent* e)
     QLineEdit::focusOutEvent(e);
     for (auto& hook : m_focusHooks)
         hook(false);
-    if (OnExit)
+    // Not while its window is hidden: closed, its handlers have nothing left to do, and
+    // one being destroyed would run them on what is left of it.
+    if (OnExit && !window()->isHidden())
         OnExit();
 }
 
