@@ -1450,16 +1450,6 @@ private slots:
         QVERIFY(!QToolTip::isVisible());
     }
 
-    // A handler that sets the field during the user's event (as the text changes, as the
-    // field is left, on Return) with plain setText: the value goes in whole, and the
-    // field goes on checking what the user puts in.
-    void handlerSetsFieldDuringUserEvent_data()
-    {
-        QTest::addColumn<QString>("when");
-        QTest::newRow("as the text changes") << "change";
-        QTest::newRow("as Tab leaves the field") << "exit";
-        QTest::newRow("as Return is pressed") << "return";
-    }
     // A field's exit handler runs when the focus moves on in its window, never while the
     // window is hidden: closed, or destroyed around its fields (the handler would run on
     // a window half gone).
@@ -1498,6 +1488,16 @@ private slots:
         QCOMPARE(exits, 1);
     }
 
+    // A handler that sets the field during the user's event (as the text changes, as the
+    // field is left, on Return) with plain setText: the value goes in whole, and the
+    // field goes on checking what the user puts in.
+    void handlerSetsFieldDuringUserEvent_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("as the text changes") << "change";
+        QTest::newRow("as Tab leaves the field") << "exit";
+        QTest::newRow("as Return is pressed") << "return";
+    }
     void handlerSetsFieldDuringUserEvent()
     {
         QFETCH(QString, when);
