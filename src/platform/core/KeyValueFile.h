@@ -7,8 +7,8 @@
 // The key-value (INI) file of the password and settings files: read in the encoding its
 // byte-order mark names (UTF-8, UTF-16 LE or BE; without one UTF-8, or windows-1252 where
 // that fails) when it is text (see notText()), written whole and atomically as UTF-8 with
-// a byte-order mark. Sections and
-// keys keep their order; names match ignoring the case of a-z; entries we do not know survive.
+// a byte-order mark. Sections and keys keep their order; names match ignoring the case of
+// a-z; entries we do not know survive.
 class KeyValueFile {
 public:
     // Loads the file; a missing file loads as empty. False when it exists but cannot
